@@ -1,0 +1,64 @@
+// BMP encoding and the one atomic save every picture file goes through.
+#include "bmp_file.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& fileName, const QString& reason) {
+  throw WriteError(QStringLiteral("Cannot write \"%1\": %2").arg(fileName, reason).toStdString());
+}
+
+// A device or FIFO (or a link to one) is written in place: renaming a
+// temporary file over it would replace the node itself with a regular file.
+bool IsSpecialFile(const QString& fileName) {
+  const QFileInfo info(fileName);
+  return info.exists() && !info.isFile() && !info.isDir();
+}
+
+void WriteInPlace(const QByteArray& bytes, const QString& fileName) {
+  QFile file(fileName);
+  // Unbuffered, so that a device that refuses the bytes says so on write().
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail(fileName, file.errorString());
+  if (file.write(bytes) != bytes.size()) Fail(fileName, file.errorString());
+  file.close();
+  if (file.error() != QFileDevice::NoError) Fail(fileName, file.errorString());
+}
+
+void WriteAtomically(const QByteArray& bytes, const QString& fileName) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) Fail(fileName, file.errorString());
+  if (file.write(bytes) != bytes.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    Fail(fileName, reason);
+  }
+  // commit() flushes, syncs and renames; on failure it removes the temporary file.
+  if (!file.commit()) Fail(fileName, file.errorString());
+}
+
+}  // namespace
+
+QByteArray EncodeBmp(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "bmp");
+  if (!writer.write(image)) {
+    throw WriteError("Cannot encode the picture as BMP: " + writer.errorString().toStdString());
+  }
+  return bytes;
+}
+
+void SaveBmpFile(const QImage& image, const QString& fileName) {
+  const QByteArray bytes = EncodeBmp(image);
+  if (IsSpecialFile(fileName)) {
+    WriteInPlace(bytes, fileName);
+  } else {
+    WriteAtomically(bytes, fileName);
+  }
+}
