@@ -1,0 +1,265 @@
+// The main window: layout, menu, the calendar command and the page commands.
+#include "main_window.h"
+
+#include "text_to_integer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <exception>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The page picture's size: the page geometry (62-pixel columns, 39-pixel
+// rows) follows from it.
+constexpr int kPictureWidth = 561;
+constexpr int kPictureHeight = 353;
+
+// Space kept around the visible controls: left, top, right, bottom.
+constexpr QMargins kMargins(70, 10, 100, 10);
+
+// Where the controls were designed, in client coordinates; AutoSize then
+// moves the visible ones together to the margin.
+constexpr QRect kLabel2Rect(273, 69, 77, 16);
+constexpr QRect kLabel1Rect(137, 69, 66, 16);
+constexpr QRect kLabel3Rect(233, 205, 4, 16);
+constexpr QRect kImage1Rect(70, 10, kPictureWidth, kPictureHeight);
+constexpr QRect kEdit1Rect(105, 93, 121, 24);
+constexpr QRect kEdit2Rect(241, 93, 121, 24);
+constexpr QRect kButton1Rect(193, 133, 89, 33);
+
+// The window's text: 13 pixels, a 16-pixel line, in the desktop's own family.
+constexpr int kFontPixelSize = 13;
+
+AutoSizeLabel* MakeLabel(const char* name, const QString& caption, const QRect& design,
+                         QWidget* parent) {
+  auto* label = new AutoSizeLabel(caption, design.size(), parent);
+  label->setObjectName(name);
+  label->move(design.topLeft());
+  return label;
+}
+
+QLineEdit* MakeEdit(const char* name, const QString& text, const QRect& design, QWidget* parent) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setObjectName(name);
+  edit->setGeometry(design);
+  return edit;
+}
+
+// Reads one field as the calendar command does: an empty field becomes "1",
+// which the user then sees; anything else must convert whole.
+int32_t ReadField(QLineEdit& field) {
+  if (field.text().isEmpty()) field.setText("1");
+  return StrToInt(field.text().toStdString());
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      PageCanvas(kPictureWidth, kPictureHeight),
+      Page(static_cast<const CalendarEngine&>(*this), PageCanvas) {
+  setObjectName("Form1");
+  setWindowTitle("monthpage calendar");
+  // System menu, minimize and close; no maximize, and the size is fixed.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+  QFont font(QApplication::font().family());
+  font.setPixelSize(kFontPixelSize);
+  setFont(font);
+
+  CreateMenu();
+  CreateControls();
+  // Last: the first layout needs the controls and the menu bar in place.
+  Layout1 = new AutoSize(*this, kMargins);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  setCentralWidget(client);
+
+  // Creation order is stacking order: later controls are painted above.
+  Label2 = MakeLabel("Label2", "enter month", kLabel2Rect, client);
+  Label1 = MakeLabel("Label1", "enter year", kLabel1Rect, client);
+  Label3 = MakeLabel("Label3", "", kLabel3Rect, client);
+
+  Image1 = new PictureBox(client);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(kImage1Rect);
+  Image1->hide();
+
+  Edit1 = MakeEdit("Edit1", "20", kEdit1Rect, client);
+  Edit2 = MakeEdit("Edit2", "1", kEdit2Rect, client);
+  Edit2->installEventFilter(this);
+
+  Button1 = new QPushButton("ok", client);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(kButton1Rect);
+  // Not a default button: Enter in a field does not run the command.
+  Button1->setAutoDefault(false);
+  Button1->setDefault(false);
+  connect(Button1, &QPushButton::clicked, this, [this] { RunCommand(&TForm1::Button1Click, Button1); });
+
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, Button1);
+  Edit1->setFocus();
+}
+
+void TForm1::CreateMenu() {
+  QMenuBar* MainMenu1 = menuBar();
+  MainMenu1->setObjectName("MainMenu1");
+  // Menus keep the desktop's own font; the window's font is for its controls.
+  MainMenu1->setFont(QApplication::font());
+
+  auto bind = [this](QAction* item, void (TForm1::*command)(QObject*)) {
+    connect(item, &QAction::triggered, this, [this, item, command] { RunCommand(command, item); });
+  };
+
+  main1 = MainMenu1->addMenu("main");
+  main1->setObjectName("main1");
+  new1 = main1->addAction("new");
+  print1 = main1->addAction("print");
+  saveimage1 = main1->addAction("save image");
+  exit1 = main1->addAction("exit");
+  bind(new1, &TForm1::new1Click);
+  bind(print1, &TForm1::print1Click);
+  bind(saveimage1, &TForm1::saveimage1Click);
+  bind(exit1, &TForm1::exit1Click);
+
+  // A command on the menu bar itself, with no menu under it.
+  printoptions1 = MainMenu1->addAction("print options");
+  bind(printoptions1, &TForm1::printoptions1Click);
+
+  // These only show text; choosing one does nothing.
+  about1 = MainMenu1->addMenu("about");
+  about1->setObjectName("about1");
+  author1 = about1->addAction("Author: the monthpage developers");
+  homepage1 = about1->addAction("https://monthpage.example/");
+  email1 = about1->addAction("monthpage@monthpage.example");
+  Created199809171 = about1->addAction("version 7.0");
+
+  new1->setObjectName("new1");
+  print1->setObjectName("print1");
+  saveimage1->setObjectName("saveimage1");
+  exit1->setObjectName("exit1");
+  printoptions1->setObjectName("printoptions1");
+  author1->setObjectName("author1");
+  homepage1->setObjectName("homepage1");
+  email1->setObjectName("email1");
+  Created199809171->setObjectName("Created199809171");
+}
+
+void TForm1::SetErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+
+void TForm1::HandleError(const QString& message) {
+  if (errorHandler_) {
+    errorHandler_(message);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TForm1::RunCommand(void (TForm1::*command)(QObject*), QObject* sender) {
+  try {
+    (this->*command)(sender);
+  } catch (const std::exception& error) {
+    HandleError(QString::fromStdString(error.what()));
+  } catch (...) {
+    HandleError("unknown error");
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit2 && event->type() == QEvent::MouseButtonDblClick) {
+    RunCommand(&TForm1::Button1Click, Edit2);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  // Centred on the screen the first time only; later the size changes with
+  // the state and the top-left corner stays put.
+  if (const QScreen* s = screen(); s != nullptr) {
+    const QRect available = s->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(available.x() + (available.width() - frame.width()) / 2,
+         available.y() + (available.height() - frame.height()) / 2);
+  }
+}
+
+void TForm1::ReadYear() { TargetYear = ReadField(*Edit1); }
+
+void TForm1::ReadInputs() {
+  ReadYear();
+  TargetMonth = ReadField(*Edit2);
+}
+
+void TForm1::BuildCalendar() {
+  SetReferenceDate();
+  FillMonthTables();
+  FindFirstWeekday();
+  DrawPage();
+}
+
+void TForm1::DrawPage() {
+  Page.DrawPage();
+  Image1->SetPicture(PageCanvas.Image());
+}
+
+void TForm1::Button1Click(QObject*) {
+  ReadInputs();
+  // A month out of range ends the command without a word.
+  if (TargetMonth < 1 || TargetMonth > 12) return;
+
+  // One at a time: each is a layout of its own, which is what leaves the two
+  // prompt labels at the left margin once the fields have gone.
+  Button1->hide();
+  Edit2->hide();
+  Edit1->hide();
+  Label3->show();
+  Label3->SetCaption("busy working");
+
+  BuildCalendar();
+
+  Label3->SetCaption("");
+  Label3->hide();
+  Image1->show();
+  show();
+  raise();
+}
+
+void TForm1::new1Click(QObject*) {
+  Image1->hide();
+  Label1->show();
+  Label2->show();
+  Edit1->show();
+  Edit2->show();
+  Button1->show();
+  Label3->show();
+  Label3->SetCaption("");
+}
+
+void TForm1::print1Click(QObject*) {}
+
+void TForm1::saveimage1Click(QObject*) {}
+
+void TForm1::printoptions1Click(QObject*) {}
+
+void TForm1::exit1Click(QObject*) { QApplication::quit(); }

@@ -1,0 +1,113 @@
+// The main window: the year and month fields, the calendar command, the page
+// picture and the menu around it.
+//
+// Data flow of the calendar command: the fields' text -> StrToInt -> the
+// engine's TargetYear/TargetMonth -> FindFirstWeekday -> the page drawn on an
+// ImageCanvas -> Image1 shows the picture.
+#pragma once
+
+#include "auto_size.h"
+#include "calendar_engine.h"
+#include "calendar_page.h"
+#include "image_canvas.h"
+#include "picture_box.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QFileDialog;
+class QLineEdit;
+class QMenu;
+class QPrintDialog;
+class QPushButton;
+
+// The window carries the calendar fields itself (the engine is a private
+// base), so the engine's steps and the page read and write one state.
+//
+// Two states: input (fields, button, prompts and status line visible, picture
+// hidden) and page (picture visible, fields, button and status line hidden).
+// Every control's visibility change re-lays out the window (AutoSize).
+class TForm1 : public QMainWindow, private CalendarEngine {
+  Q_OBJECT
+
+ public:
+  // What a command's error turns into: by default a modal message box.
+  using ErrorHandler = std::function<void(const QString& message)>;
+
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Controls, created in stacking order: the labels and the picture are
+  // beneath, the fields and the button above them.
+  AutoSizeLabel* Label2;
+  AutoSizeLabel* Label1;
+  AutoSizeLabel* Label3;  // status line
+  PictureBox* Image1;
+  QLineEdit* Edit1;  // year
+  QLineEdit* Edit2;  // month
+  QPushButton* Button1;
+
+  // MainMenu1 is the window's menu bar.
+  QMenu* main1;
+  QAction* new1;
+  QAction* print1;
+  QAction* saveimage1;
+  QAction* exit1;
+  QAction* printoptions1;
+  QMenu* about1;
+  QAction* author1;
+  QAction* homepage1;
+  QAction* email1;
+  QAction* Created199809171;
+
+  // Made by the save and print commands when they need them; owned by the window.
+  QFileDialog* SaveDialog1 = nullptr;
+  QPrintDialog* PrintDialog1 = nullptr;
+
+  // The calendar fields as the last command left them, for reading.
+  const CalendarEngine& Calendar() const { return *this; }
+
+  // Replaces the message box; an empty handler restores it.
+  void SetErrorHandler(ErrorHandler handler);
+  // Hands a message to the error handler.
+  void HandleError(const QString& message);
+
+  // Runs one command; an exception it throws ends the command and its
+  // message goes to the error handler. Qt's event loop must not see it.
+  void RunCommand(void (TForm1::*command)(QObject*), QObject* sender);
+
+ public slots:
+  // The calendar command: "ok", or a double-click in the month field.
+  void Button1Click(QObject* Sender);
+  // Page commands.
+  void new1Click(QObject* Sender);
+  void print1Click(QObject* Sender);
+  void saveimage1Click(QObject* Sender);
+  void printoptions1Click(QObject* Sender);
+  void exit1Click(QObject* Sender);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+
+  void ReadYear();
+  void ReadInputs();
+  void BuildCalendar();
+  void DrawPage();
+
+  ImageCanvas PageCanvas;
+  CalendarPage Page;
+  AutoSize* Layout1 = nullptr;
+  ErrorHandler errorHandler_;
+  bool placed_ = false;
+};
+
+// The program's one window, made by main().
+extern TForm1* Form1;
