@@ -1,0 +1,142 @@
+// monthpage-render: draws one month's calendar page as a BMP, without a display.
+#include "bmp_file.h"
+#include "calendar_engine.h"
+#include "calendar_page.h"
+#include "image_canvas.h"
+#include "text_to_integer.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QString>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPageWidth = 561;
+constexpr int kPageHeight = 353;
+
+constexpr int kExitOk = 0;
+constexpr int kExitWriteFailed = 1;
+constexpr int kExitBadArguments = 2;
+
+const char* const kUsage =
+    "Usage: monthpage-render [--] YEAR MONTH FILE\n"
+    "Draws the calendar page of MONTH (1..12) of YEAR as a 561 x 353 BMP picture\n"
+    "and writes it to FILE, or to standard output when FILE is \"-\".\n"
+    "YEAR is any signed 32-bit year. YEAR and MONTH are decimal, or hexadecimal\n"
+    "after \"$\", \"x\" or \"0x\" (so \"$C\" is 12).\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n";
+
+void Complain(const std::string& message) {
+  std::fprintf(stderr, "monthpage-render: %s\n", message.c_str());
+}
+
+// Writes all of bytes to standard output; false with errno set on failure.
+bool WriteStandardOutput(const QByteArray& bytes) {
+  const char* data = bytes.constData();
+  std::size_t left = static_cast<std::size_t>(bytes.size());
+  while (left > 0) {
+    const ssize_t written = ::write(STDOUT_FILENO, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Qt's start-up notes about the environment, such as "XDG_RUNTIME_DIR not
+// set", say nothing about the page; on a machine without a session they would
+// fill the standard error of every successful run. Errors still get through.
+void DropStartupNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Options come before the operands; "--" ends them, though a negative YEAR
+  // such as "-5" needs no "--" since no option looks like a number.
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return kExitOk;
+    } else if (!optionsEnded && arg == "--version") {
+      std::printf("monthpage-render %s\n", MONTHPAGE_VERSION);
+      return kExitOk;
+    } else {
+      operands.push_back(arg);
+    }
+  }
+  if (operands.size() != 3) {
+    std::fputs(kUsage, stderr);
+    return kExitBadArguments;
+  }
+
+  CalendarEngine calendar;
+  try {
+    calendar.TargetYear = StrToInt(operands[0]);
+    calendar.TargetMonth = StrToInt(operands[1]);
+  } catch (const ConvertError& error) {
+    Complain(error.what());
+    return kExitBadArguments;
+  }
+  if (calendar.TargetMonth < 1 || calendar.TargetMonth > 12) {
+    Complain("month " + std::to_string(calendar.TargetMonth) + " is outside the range 1..12");
+    return kExitBadArguments;
+  }
+  const std::string& fileName = operands[2];
+
+  // Fonts need a QGuiApplication, and the page needs no screen: the offscreen
+  // platform unless the caller chose one. Qt sees no arguments of ours, so a
+  // file named like a Qt option ("-style") stays a file name.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  const QtMessageHandler previousHandler = qInstallMessageHandler(DropStartupNotes);
+  QGuiApplication app(qtArgc, qtArgv);
+  qInstallMessageHandler(previousHandler);
+
+  try {
+    calendar.SetReferenceDate();
+    calendar.FillMonthTables();
+    calendar.FindFirstWeekday();
+    ImageCanvas canvas(kPageWidth, kPageHeight);
+    CalendarPage(calendar, canvas).DrawPage();
+
+    if (fileName == "-") {
+      if (!WriteStandardOutput(EncodeBmp(canvas.Image()))) {
+        Complain(std::string("Cannot write standard output: ") + std::strerror(errno));
+        return kExitWriteFailed;
+      }
+    } else {
+      SaveBmpFile(canvas.Image(), QString::fromLocal8Bit(fileName.c_str()));
+    }
+  } catch (const std::exception& error) {
+    Complain(error.what());
+    return kExitWriteFailed;
+  }
+  return kExitOk;
+}

@@ -1,0 +1,70 @@
+// A canvas that draws nothing and remembers every drawing call with its
+// coordinates, so page geometry is tested exactly, without pixels.
+#pragma once
+
+#include "canvas.h"
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One call on the canvas. Lines hold their end points, texts their top-left
+// corner; a Clear is recorded too, so tests see where each page starts.
+struct Drawing {
+  enum Kind { kClear, kLine, kText };
+  Kind kind = kClear;
+  int x1 = 0, y1 = 0;  // line start, or text position
+  int x2 = 0, y2 = 0;  // line end
+  std::string text;
+
+  static Drawing Clear() { return {}; }
+  static Drawing Line(int x1, int y1, int x2, int y2) { return {kLine, x1, y1, x2, y2, {}}; }
+  static Drawing Text(int x, int y, std::string text) { return {kText, x, y, 0, 0, std::move(text)}; }
+
+  bool operator==(const Drawing&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Drawing& d) {
+  switch (d.kind) {
+    case Drawing::kClear: return out << "Clear";
+    case Drawing::kLine:
+      return out << "Line(" << d.x1 << "," << d.y1 << " -> " << d.x2 << "," << d.y2 << ")";
+    case Drawing::kText: return out << "Text(" << d.x1 << "," << d.y1 << " \"" << d.text << "\")";
+  }
+  return out;
+}
+
+class RecordingCanvas : public Canvas {
+ public:
+  explicit RecordingCanvas(int width = 561, int height = 353) : width_(width), height_(height) {}
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void Clear() override { drawings.push_back(Drawing::Clear()); }
+  void MoveTo(int x, int y) override { penX_ = x, penY_ = y; }
+  void LineTo(int x, int y) override {
+    drawings.push_back(Drawing::Line(penX_, penY_, x, y));
+    penX_ = x, penY_ = y;
+  }
+  void TextOut(int x, int y, const std::string& text) override {
+    drawings.push_back(Drawing::Text(x, y, text));
+  }
+
+  // The calls of the given kind, in order.
+  std::vector<Drawing> Only(Drawing::Kind kind) const {
+    std::vector<Drawing> result;
+    for (const Drawing& d : drawings) {
+      if (d.kind == kind) result.push_back(d);
+    }
+    return result;
+  }
+
+  std::vector<Drawing> drawings;  // every call, in order
+
+ private:
+  int width_;
+  int height_;
+  int penX_ = 0;
+  int penY_ = 0;
+};
