@@ -1,0 +1,414 @@
+// The main window offscreen: start-up layout, the calendar command from the
+// fields to the page, its errors, new and exit.
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Client areas: the input controls at start (their designed enclosing
+// rectangle, 257 x 152, plus margins 70 + 100 and 10 + 10) and the page
+// (561 x 353 plus the same margins).
+constexpr QSize kInputClient(427, 172);
+constexpr QSize kPageClient(731, 373);
+
+// A shown window whose errors are recorded instead of shown in a box.
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    form->SetErrorHandler([this](const QString& message) { errors.push_back(message); });
+    form->show();
+  }
+
+  QSize Client() const { return form->centralWidget()->size(); }
+
+  void Enter(const QString& year, const QString& month) {
+    form->Edit1->setText(year);
+    form->Edit2->setText(month);
+  }
+
+  void ClickOk() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+
+  bool InInputState() const {
+    return form->Edit1->isVisibleTo(form.get()) && form->Edit2->isVisibleTo(form.get()) &&
+           form->Button1->isVisibleTo(form.get()) && form->Label3->isVisibleTo(form.get()) &&
+           form->Label3->text().isEmpty() && form->Image1->isHidden();
+  }
+
+  bool InPageState() const {
+    return form->Image1->isVisibleTo(form.get()) && form->Edit1->isHidden() &&
+           form->Edit2->isHidden() && form->Button1->isHidden() && form->Label3->isHidden() &&
+           form->Label3->text().isEmpty();
+  }
+
+  std::unique_ptr<TForm1> form;
+  std::vector<QString> errors;
+};
+
+int TextWidth(const QWidget& widget, const QString& text) {
+  return widget.fontMetrics().horizontalAdvance(text);
+}
+
+// Start-up ------------------------------------------------------------------
+
+// At start the visible controls' enclosing rectangle begins at (105, 69) as
+// designed; auto-size moves them all by (-35, -59) to the (70, 10) margin.
+// The hidden picture stays where it was designed.
+TEST_F(FormTest, StartsWithTheInputControlsMovedToTheMargin) {
+  struct Expected {
+    const char* name;
+    QWidget* control;
+    QPoint pos;
+    QSize size;
+    bool visible;
+  };
+  const Expected table[] = {
+      {"Label2", form->Label2, {238, 10}, {std::max(77, TextWidth(*form->Label2, "enter month")), 16}, true},
+      {"Label1", form->Label1, {102, 10}, {std::max(66, TextWidth(*form->Label1, "enter year")), 16}, true},
+      {"Label3", form->Label3, {198, 146}, {4, 16}, true},
+      {"Image1", form->Image1, {70, 10}, {561, 353}, false},
+      {"Edit1", form->Edit1, {70, 34}, {121, 24}, true},
+      {"Edit2", form->Edit2, {206, 34}, {121, 24}, true},
+      {"Button1", form->Button1, {158, 74}, {89, 33}, true},
+  };
+  for (const Expected& e : table) {
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(e.control->objectName(), e.name);
+    EXPECT_EQ(e.control->pos(), e.pos);
+    EXPECT_EQ(e.control->size(), e.size);
+    EXPECT_EQ(e.control->isVisibleTo(form.get()), e.visible);
+  }
+  EXPECT_EQ(Client(), kInputClient);
+  EXPECT_EQ(form->Edit1->text(), "20");
+  EXPECT_EQ(form->Edit2->text(), "1");
+  EXPECT_EQ(form->Label1->text(), "enter year");
+  EXPECT_EQ(form->Label2->text(), "enter month");
+  EXPECT_EQ(form->Button1->text(), "ok");
+  EXPECT_TRUE(form->Label3->text().isEmpty());
+}
+
+TEST_F(FormTest, IsAFixedSizeCalendarWindowInTheDesktopFamilyAt13Pixels) {
+  EXPECT_TRUE(form->windowTitle().contains("calendar", Qt::CaseInsensitive));
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_EQ(form->font().pixelSize(), 13);
+  EXPECT_EQ(form->font().family(), QApplication::font().family());
+  EXPECT_EQ(form->Edit1->font().pixelSize(), 13);
+
+  const QRect screen = form->screen()->availableGeometry();
+  const QPoint offCentre = form->frameGeometry().center() - screen.center();
+  EXPECT_LE(std::abs(offCentre.x()), 1);
+  EXPECT_LE(std::abs(offCentre.y()), 1);
+}
+
+// Labels and picture beneath, fields and button above: a field would stay
+// usable even over the picture.
+TEST_F(FormTest, StacksTheFieldsAndButtonAboveThePicture) {
+  const QObjectList& order = form->centralWidget()->children();
+  auto at = [&](QWidget* w) { return order.indexOf(w); };
+  EXPECT_LT(at(form->Label1), at(form->Image1));
+  EXPECT_LT(at(form->Label2), at(form->Image1));
+  EXPECT_LT(at(form->Label3), at(form->Image1));
+  EXPECT_GT(at(form->Edit1), at(form->Image1));
+  EXPECT_GT(at(form->Edit2), at(form->Image1));
+  EXPECT_GT(at(form->Button1), at(form->Image1));
+}
+
+TEST_F(FormTest, TabsThroughYearMonthAndOkStartingInTheYear) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->Edit2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+}
+
+TEST_F(FormTest, HasTheMenusInOrder) {
+  auto captions = [](const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* a : actions) texts << a->text();
+    return texts;
+  };
+  const QList<QAction*> bar = form->menuBar()->actions();
+  EXPECT_EQ(captions(bar), QStringList({"main", "print options", "about"}));
+  EXPECT_EQ(bar[0]->menu(), form->main1);
+  EXPECT_EQ(bar[1], form->printoptions1);
+  EXPECT_EQ(form->printoptions1->menu(), nullptr);
+  EXPECT_EQ(captions(form->main1->actions()),
+            QStringList({"new", "print", "save image", "exit"}));
+
+  const QList<QAction*> about = form->about1->actions();
+  ASSERT_EQ(about.size(), 4);
+  EXPECT_TRUE(about[0]->text().startsWith("Author: "));
+  EXPECT_GT(about[0]->text().size(), QString("Author: ").size());
+  EXPECT_FALSE(about[1]->text().isEmpty());
+  EXPECT_FALSE(about[2]->text().isEmpty());
+  EXPECT_EQ(about[3]->text(), "version 7.0");
+
+  // The about items only show text.
+  for (QAction* item : about) item->trigger();
+  EXPECT_TRUE(InInputState());
+  EXPECT_EQ(Client(), kInputClient);
+  EXPECT_TRUE(errors.empty());
+}
+
+// The calendar command --------------------------------------------------------
+
+// Whether the day-number spot of cell (column 1..7, week row 1..6) holds ink.
+// Day numbers start 20 pixels into a 62 x 39 cell; the rules at the cell's
+// right and bottom edge are left out.
+bool CellInked(const QImage& page, int column, int row) {
+  for (int y = 39 * (row + 1) + 20; y < 39 * (row + 2); ++y) {
+    for (int x = 62 * column + 20; x < 62 * (column + 1); ++x) {
+      if (page.pixelColor(x, y) != Qt::white) return true;
+    }
+  }
+  return false;
+}
+
+// Exactly the cells from firstColumn of row 1 on, one per day, are inked.
+void ExpectDayCells(const QImage& page, int firstColumn, int days) {
+  ASSERT_EQ(page.size(), QSize(561, 353));
+  for (int row = 1; row <= 6; ++row) {
+    for (int column = 1; column <= 7; ++column) {
+      const int day = (row - 1) * 7 + column - firstColumn + 1;
+      const bool holdsDay = day >= 1 && day <= days;
+      EXPECT_EQ(CellInked(page, column, row), holdsDay)
+          << "row " << row << " column " << column << " day " << day;
+    }
+  }
+}
+
+struct PageCase {
+  const char* name;
+  const char* yearText;
+  const char* monthText;
+  int32_t year;
+  int32_t month;
+  int firstColumn;  // weekday of day 1: 1 = Sunday .. 7 = Saturday
+  int days;
+  const char* yearTextAfter;
+  const char* monthTextAfter;
+};
+
+// Weekdays of day 1 are calendar facts; for far years, those of the year
+// with the same remainder modulo 400 (the Gregorian cycle is 146097 days,
+// a whole number of weeks).
+const PageCase kPageCases[] = {
+    {"February2008", "2008", "2", 2008, 2, 6, 29, "2008", "2"},
+    {"EmptyYearIsYearOne", "", "1", 1, 1, 2, 31, "1", "1"},
+    {"EmptyMonthIsJanuary", "2008", "", 2008, 1, 3, 31, "2008", "1"},
+    {"BlankBeforeYear", " 2008", "2", 2008, 2, 6, 29, " 2008", "2"},
+    {"HexadecimalMonth", "2008", "$C", 2008, 12, 2, 31, "2008", "$C"},
+    {"StartingFields", "20", "1", 20, 1, 4, 31, "20", "1"},  // as 2020
+    {"LargestYear", "2147483647", "12", 2147483647, 12, 1, 31, "2147483647", "12"},  // as 2047
+    {"SmallestYear", "-2147483648", "1", INT32_MIN, 1, 3, 31, "-2147483648", "1"},    // as 2352
+};
+
+class PageCaseTest : public FormTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PageCaseTest, ShowsThePageOfTheMonthTyped) {
+  const PageCase& c = GetParam();
+  Enter(c.yearText, c.monthText);
+  ClickOk();
+
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(InPageState());
+  EXPECT_EQ(form->Edit1->text(), c.yearTextAfter);
+  EXPECT_EQ(form->Edit2->text(), c.monthTextAfter);
+  EXPECT_EQ(form->Calendar().TargetYear, c.year);
+  EXPECT_EQ(form->Calendar().TargetMonth, c.month);
+  EXPECT_EQ(form->Calendar().Weekday, c.firstColumn);
+  ExpectDayCells(form->Image1->Picture(), c.firstColumn, c.days);
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, PageCaseTest, ::testing::ValuesIn(kPageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, PageStateShowsOnlyThePictureInItsMargins) {
+  Enter("2008", "2");
+  ClickOk();
+  ASSERT_TRUE(InPageState());
+  EXPECT_EQ(Client(), kPageClient);
+  EXPECT_EQ(form->Image1->geometry(), QRect(70, 10, 561, 353));
+  // Hiding the fields one after another left the prompt labels alone, and
+  // they moved 32 pixels to the margin; the picture covers them.
+  EXPECT_EQ(form->Label1->pos(), QPoint(70, 10));
+  EXPECT_EQ(form->Label2->pos(), QPoint(206, 10));
+  EXPECT_TRUE(form->Label1->isVisibleTo(form.get()));
+  EXPECT_TRUE(form->Label2->isVisibleTo(form.get()));
+
+  const QImage shown = form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.copy(70, 10, 561, 353), form->Image1->Picture().convertToFormat(QImage::Format_RGB32));
+}
+
+// Double-clicking the month field is the same command as "ok"; Enter is not.
+TEST_F(FormTest, DoubleClickInMonthRunsTheCommandAndEnterDoesNot) {
+  Enter("2008", "2");
+  QTest::keyClick(form->Edit1, Qt::Key_Return);
+  QTest::keyClick(form->Edit2, Qt::Key_Return);
+  QTest::keyClick(form->Edit2, Qt::Key_Enter);
+  EXPECT_TRUE(InInputState());
+
+  QTest::mouseDClick(form->Edit2, Qt::LeftButton);
+  EXPECT_TRUE(InPageState());
+  EXPECT_EQ(form->Calendar().TargetYear, 2008);
+  EXPECT_EQ(form->Calendar().TargetMonth, 2);
+  EXPECT_EQ(Client(), kPageClient);
+  ExpectDayCells(form->Image1->Picture(), 6, 29);
+}
+
+struct RefusedCase {
+  const char* name;
+  const char* yearText;
+  const char* monthText;
+  const char* message;  // "" when the command ends silently
+  const char* yearTextAfter;
+};
+
+const RefusedCase kRefusedCases[] = {
+    {"MonthZero", "2008", "0", "", "2008"},
+    {"MonthThirteen", "2008", "13", "", "2008"},
+    {"LettersInMonth", "2008", "abc", "'abc' is not a valid integer value", "2008"},
+    {"BlankAfterYear", "2008 ", "2", "'2008 ' is not a valid integer value", "2008 "},
+    // The empty year was made "1" before the month failed.
+    {"EmptyYearThenBadMonth", "", "1x", "'1x' is not a valid integer value", "1"},
+};
+
+class RefusedCaseTest : public FormTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedCaseTest, LeavesTheInputStateAsItWas) {
+  const RefusedCase& c = GetParam();
+  const auto positions = [this] {
+    std::vector<QRect> rects;
+    for (QWidget* w : {static_cast<QWidget*>(form->Label1), static_cast<QWidget*>(form->Label2),
+                       static_cast<QWidget*>(form->Label3), static_cast<QWidget*>(form->Edit1),
+                       static_cast<QWidget*>(form->Edit2), static_cast<QWidget*>(form->Button1)}) {
+      rects.push_back(w->geometry());
+    }
+    return rects;
+  };
+  const std::vector<QRect> before = positions();
+  Enter(c.yearText, c.monthText);
+  ClickOk();
+
+  if (c.message[0] == '\0') {
+    EXPECT_TRUE(errors.empty());
+  } else {
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], c.message);
+  }
+  EXPECT_TRUE(InInputState());
+  EXPECT_EQ(positions(), before);
+  EXPECT_EQ(Client(), kInputClient);
+  EXPECT_TRUE(form->Image1->Picture().isNull());
+  EXPECT_EQ(form->Edit1->text(), c.yearTextAfter);
+  EXPECT_EQ(form->Edit2->text(), c.monthText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, RefusedCaseTest, ::testing::ValuesIn(kRefusedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without a handler of its own the window shows the error in a modal
+// message box, and carries on once it is closed.
+TEST(FormErrorBox, ShowsTheMessageInAModalBox) {
+  TForm1 form;
+  form.show();
+  form.Edit2->setText("abc");
+
+  QString seenText;
+  bool seenBox = false;
+  QTimer poll;
+  int ticks = 0;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr) {
+      seenBox = true;
+      seenText = box->text();
+      box->accept();
+    } else if (++ticks > 500) {  // 5 s: no box came; close whatever is modal
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    }
+  });
+  poll.start(10);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  poll.stop();
+
+  EXPECT_TRUE(seenBox);
+  EXPECT_EQ(seenText, "'abc' is not a valid integer value");
+  EXPECT_TRUE(form.Button1->isVisibleTo(&form));
+  EXPECT_TRUE(form.Image1->isHidden());
+}
+
+// new and exit ------------------------------------------------------------------
+
+TEST_F(FormTest, NewAfterAPageBringsTheInputsBackAtTheMargin) {
+  Enter("2008", "2");
+  ClickOk();
+  ASSERT_TRUE(InPageState());
+  const QImage page = form->Image1->Picture();
+
+  // Twice: the first new leaves the labels 32 pixels left of where they
+  // started, and after that calendar and new move nothing further.
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    form->new1->trigger();
+    EXPECT_TRUE(InInputState());
+    EXPECT_EQ(form->Label1->pos(), QPoint(70, 10));
+    EXPECT_EQ(form->Label2->pos(), QPoint(206, 10));
+    EXPECT_EQ(form->Edit1->pos(), QPoint(70, 34));
+    EXPECT_EQ(form->Edit2->pos(), QPoint(206, 34));
+    EXPECT_EQ(form->Button1->pos(), QPoint(158, 74));
+    EXPECT_EQ(form->Label3->geometry(), QRect(166, 146, 4, 16));
+    EXPECT_EQ(Client(), kInputClient);
+    EXPECT_EQ(form->Edit1->text(), "2008");
+    EXPECT_EQ(form->Edit2->text(), "2");
+    // The last page stays in the hidden picture.
+    EXPECT_EQ(form->Image1->Picture(), page);
+
+    ClickOk();
+    EXPECT_TRUE(InPageState());
+    EXPECT_EQ(Client(), kPageClient);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST(FormExit, ExitEndsTheEventLoopWithStatusZero) {
+  TForm1 form;
+  form.show();
+  QTimer::singleShot(0, form.exit1, &QAction::trigger);
+  // Should exit fail to end the loop, end it with a status the test rejects.
+  QTimer::singleShot(5000, [] { QApplication::exit(99); });
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST(FormExit, ClosingTheWindowEndsTheEventLoop) {
+  TForm1 form;
+  form.show();
+  QTimer::singleShot(0, &form, &QWidget::close);
+  QTimer::singleShot(5000, [] { QApplication::exit(99); });
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
