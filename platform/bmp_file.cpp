@@ -20,19 +20,34 @@ bool IsSpecialFile(const QString& fileName) {
   return info.exists() && !info.isFile() && !info.isDir();
 }
 
+// Writes every byte. A write() cut short by a size limit or a full disk
+// reports no error (and errorString() says "Unknown error"); the next write()
+// fails with the system's reason, so keep writing until done or refused.
+bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+    if (written <= 0) return false;
+    done += written;
+  }
+  return true;
+}
+
 void WriteInPlace(const QByteArray& bytes, const QString& fileName) {
   QFile file(fileName);
   // Unbuffered, so that a device that refuses the bytes says so on write().
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail(fileName, file.errorString());
-  if (file.write(bytes) != bytes.size()) Fail(fileName, file.errorString());
+  if (!WriteAll(file, bytes)) Fail(fileName, file.errorString());
   file.close();
   if (file.error() != QFileDevice::NoError) Fail(fileName, file.errorString());
 }
 
 void WriteAtomically(const QByteArray& bytes, const QString& fileName) {
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) Fail(fileName, file.errorString());
-  if (file.write(bytes) != bytes.size()) {
+  // Unbuffered, so that a failure shows at write() with its reason rather
+  // than at the flush inside commit().
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail(fileName, file.errorString());
+  if (!WriteAll(file, bytes)) {
     const QString reason = file.errorString();
     file.cancelWriting();
     Fail(fileName, reason);
