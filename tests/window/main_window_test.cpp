@@ -1,6 +1,7 @@
 // The main window offscreen: start-up layout, the calendar command from the
 // fields to the page, its errors, new and exit.
 #include "main_window.h"
+#include "page_cells.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,29 +176,11 @@ TEST_F(FormTest, HasTheMenusInOrder) {
 
 // The calendar command --------------------------------------------------------
 
-// Whether the day-number spot of cell (column 1..7, week row 1..6) holds ink.
-// Day numbers start 20 pixels into a 62 x 39 cell; the rules at the cell's
-// right and bottom edge are left out.
-bool CellInked(const QImage& page, int column, int row) {
-  for (int y = 39 * (row + 1) + 20; y < 39 * (row + 2); ++y) {
-    for (int x = 62 * column + 20; x < 62 * (column + 1); ++x) {
-      if (page.pixelColor(x, y) != Qt::white) return true;
-    }
-  }
-  return false;
-}
-
-// Exactly the cells from firstColumn of row 1 on, one per day, are inked.
+// Exactly the cells from firstColumn of week row 1 on, one per day, hold a number.
 void ExpectDayCells(const QImage& page, int firstColumn, int days) {
   ASSERT_EQ(page.size(), QSize(561, 353));
-  for (int row = 1; row <= 6; ++row) {
-    for (int column = 1; column <= 7; ++column) {
-      const int day = (row - 1) * 7 + column - firstColumn + 1;
-      const bool holdsDay = day >= 1 && day <= days;
-      EXPECT_EQ(CellInked(page, column, row), holdsDay)
-          << "row " << row << " column " << column << " day " << day;
-    }
-  }
+  EXPECT_TRUE(page_cells::GridDrawn(page));
+  EXPECT_EQ(page_cells::WrongDayCells(page, firstColumn, days), "");
 }
 
 struct PageCase {
@@ -225,6 +208,8 @@ const PageCase kPageCases[] = {
     {"LargestYear", "2147483647", "12", 2147483647, 12, 1, 31, "2147483647", "12"},  // as 2047
     {"SmallestYear", "-2147483648", "1", INT32_MIN, 1, 3, 31, "-2147483648", "1"},    // as 2352
 };
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 class PageCaseTest : public FormTest, public ::testing::WithParamInterface<PageCase> {};
 
@@ -295,6 +280,8 @@ const RefusedCase kRefusedCases[] = {
     // The empty year was made "1" before the month failed.
     {"EmptyYearThenBadMonth", "", "1x", "'1x' is not a valid integer value", "1"},
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedCaseTest : public FormTest, public ::testing::WithParamInterface<RefusedCase> {};
 

@@ -1,0 +1,211 @@
+// monthpage as a person uses it: on its own X server (Xvfb), type a month
+// with keystrokes, press "ok", find the page on a screenshot, leave by the menu.
+#include "page_cells.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Client areas of the window: input controls, and the page in its margins.
+constexpr QSize kInputClient(427, 172);
+constexpr QSize kPageClient(731, 373);
+// The page's corner in the client area; the fields' and the button's centres.
+constexpr QPoint kPageOrigin(70, 10);
+constexpr QPoint kYearField(70 + 121 / 2, 34 + 24 / 2);
+constexpr QPoint kMonthField(206 + 121 / 2, 34 + 24 / 2);
+constexpr QPoint kOkButton(158 + 89 / 2, 74 + 33 / 2);
+
+bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+// A private X server for one test, on the first free display; stopped (by its
+// own pid) when the test ends.
+class XServer {
+ public:
+  explicit XServer(const QString& folder) {
+    const QString numberFile = folder + "/display";
+    // The shell hands Xvfb descriptor 3 for the display number and then
+    // becomes Xvfb, so the process's pid is the server's.
+    server_.start("sh", {"-c",
+                         "exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>\"$0\" "
+                         "2>/dev/null",
+                         numberFile});
+    if (!server_.waitForStarted(5000)) return;
+    PollUntil(
+        [&] {
+          QFile file(numberFile);
+          if (!file.open(QIODevice::ReadOnly)) return false;
+          const QByteArray number = file.readAll().trimmed();
+          if (number.isEmpty()) return false;
+          display_ = ":" + QString::fromLatin1(number);
+          return true;
+        },
+        10s);
+  }
+  ~XServer() {
+    if (server_.state() != QProcess::NotRunning) {
+      server_.terminate();
+      if (!server_.waitForFinished(5000)) {
+        server_.kill();
+        server_.waitForFinished(5000);
+      }
+    }
+  }
+  const QString& Display() const { return display_; }
+
+ private:
+  QProcess server_;
+  QString display_;
+};
+
+class CalendarEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+      ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
+          << tool << " is missing: scripts/install-deps.sh installs it";
+    }
+    ASSERT_TRUE(folder_.isValid());
+    x_ = std::make_unique<XServer>(folder_.path());
+    ASSERT_FALSE(x_->Display().isEmpty()) << "Xvfb did not start";
+
+    env_ = QProcessEnvironment::systemEnvironment();
+    env_.insert("DISPLAY", x_->Display());
+    env_.insert("QT_QPA_PLATFORM", "xcb");
+    env_.remove("WAYLAND_DISPLAY");
+    for (const char* dir : {"home", "home/config", "home/runtime"}) QDir(folder_.path()).mkpath(dir);
+    QFile::setPermissions(folder_.path() + "/home/runtime", QFile::ReadOwner | QFile::WriteOwner |
+                                                             QFile::ExeOwner);
+    env_.insert("HOME", folder_.path() + "/home");
+    env_.insert("XDG_CONFIG_HOME", folder_.path() + "/home/config");
+    env_.insert("XDG_RUNTIME_DIR", folder_.path() + "/home/runtime");
+  }
+
+  void TearDown() override {
+    if (program_.state() != QProcess::NotRunning) {
+      program_.terminate();
+      if (!program_.waitForFinished(5000)) {
+        program_.kill();
+        program_.waitForFinished(5000);
+      }
+    }
+    x_.reset();
+  }
+
+  // Runs a tool on the private display to its end; its standard output.
+  QString Run(const QString& program, const QStringList& args) {
+    QProcess tool;
+    tool.setProcessEnvironment(env_);
+    tool.start(program, args);
+    if (!tool.waitForFinished(15000)) {
+      tool.kill();
+      tool.waitForFinished();
+      ADD_FAILURE() << program.toStdString() << " " << args.join(' ').toStdString()
+                    << " did not finish";
+      return {};
+    }
+    EXPECT_EQ(tool.exitCode(), 0) << program.toStdString() << " " << args.join(' ').toStdString()
+                                  << ": " << tool.readAllStandardError().toStdString();
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+  }
+
+  QRect WindowGeometry() {
+    QRect r;
+    for (const QString& line : Run("xdotool", {"getwindowgeometry", "--shell", window_}).split('\n')) {
+      const QString value = line.section('=', 1);
+      if (line.startsWith("X=")) r.moveLeft(value.toInt());
+      if (line.startsWith("Y=")) r.moveTop(value.toInt());
+      if (line.startsWith("WIDTH=")) r.setWidth(value.toInt());
+      if (line.startsWith("HEIGHT=")) r.setHeight(value.toInt());
+    }
+    return r;
+  }
+
+  // A point of the client area in window coordinates: the menu bar is the
+  // part of the window above a client area of the given size.
+  QPoint InWindow(QPoint client, QSize clientSize) {
+    return client + QPoint(0, WindowGeometry().height() - clientSize.height());
+  }
+
+  void ClickAt(QPoint p) {
+    Run("xdotool", {"mousemove", "--window", window_, QString::number(p.x()), QString::number(p.y()),
+                    "click", "1"});
+  }
+
+  void TypeInto(QPoint field, const QString& text) {
+    ClickAt(InWindow(field, kInputClient));
+    Run("xdotool", {"key", "ctrl+a"});
+    Run("xdotool", {"type", "--delay", "20", text});
+  }
+
+  QImage Screenshot() {
+    const QString file = folder_.path() + "/screen.png";
+    QFile::remove(file);
+    Run("import", {"-window", "root", file});
+    return QImage(file);
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<XServer> x_;
+  QProcessEnvironment env_;
+  QProcess program_;
+  QString window_;
+};
+
+TEST_F(CalendarEndToEnd, TypedMonthAppearsOnScreenAndExitEndsTheProgram) {
+  program_.setProcessEnvironment(env_);
+  program_.start(MONTHPAGE_EXE, {});
+  ASSERT_TRUE(program_.waitForStarted(5000));
+  window_ = Run("timeout", {"15", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                            "^monthpage calendar$"})
+                .section('\n', 0, 0);
+  ASSERT_FALSE(window_.isEmpty()) << "the window did not appear";
+  ASSERT_EQ(WindowGeometry().width(), kInputClient.width());
+
+  TypeInto(kYearField, "2008");
+  TypeInto(kMonthField, "2");
+  ClickAt(InWindow(kOkButton, kInputClient));
+
+  ASSERT_TRUE(PollUntil([&] { return WindowGeometry().width() == kPageClient.width(); }, 10s))
+      << "no page after ok";
+  const QRect window = WindowGeometry();
+  const QPoint page =
+      window.topLeft() + QPoint(0, window.height() - kPageClient.height()) + kPageOrigin;
+
+  // The page is painted shortly after the window has grown.
+  QImage screen;
+  PollUntil([&] { return page_cells::GridDrawn(screen = Screenshot(), page); }, 10s);
+  ASSERT_FALSE(screen.isNull());
+  EXPECT_TRUE(page_cells::GridDrawn(screen, page));
+  // 1 February 2008 was a Friday, and 2008 a leap year.
+  EXPECT_EQ(page_cells::WrongDayCells(screen, 6, 29, page), "");
+
+  // main > exit, by mouse and keyboard: the last item is one key up.
+  const int menuHeight = window.height() - kPageClient.height();
+  ClickAt({15, menuHeight / 2});
+  Run("xdotool", {"key", "Up", "Return"});
+  ASSERT_TRUE(program_.waitForFinished(10000)) << "exit did not end the program";
+  EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program_.exitCode(), 0);
+}
+
+}  // namespace
