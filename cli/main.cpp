@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
     return kExitBadArguments;
   }
   const std::string& fileName = operands[2];
+
+  // Past a file size limit, write() should fail with "File too large" and be
+  // reported, instead of the signal ending the process without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   // Fonts need a QGuiApplication, and the page needs no screen: the offscreen
   // platform unless the caller chose one. Qt sees no arguments of ours, so a
