@@ -1,0 +1,70 @@
+// Drawing one calendar page onto the real image canvas, alone and followed by
+// BMP encoding, in process. Names are DrawPage/<year> and DrawAndEncodeBmp/<year>.
+#include "bmp_file.h"
+#include "calendar_engine.h"
+#include "calendar_page.h"
+#include "image_canvas.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// Fonts need a QGuiApplication; the benchmark program's main() makes none, so
+// the first page benchmark makes one, on the offscreen platform, for good.
+void EnsureGuiApplication() {
+  static std::unique_ptr<QGuiApplication> app;
+  if (QGuiApplication::instance() != nullptr) return;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "monthpage-bench";
+  static char* argv[] = {name, nullptr};
+  app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+CalendarEngine MonthOf(int32_t year, int32_t month) {
+  CalendarEngine calendar;
+  calendar.TargetYear = year;
+  calendar.TargetMonth = month;
+  calendar.SetReferenceDate();
+  calendar.FillMonthTables();
+  calendar.FindFirstWeekday();
+  return calendar;
+}
+
+// The engine's answer is ready beforehand: only the page is measured. The year
+// changes the title's text, nothing else, so the time should not depend on it.
+void DrawPage(benchmark::State& state, int32_t year, int32_t month) {
+  EnsureGuiApplication();
+  const CalendarEngine calendar = MonthOf(year, month);
+  ImageCanvas canvas(561, 353);
+  CalendarPage page(calendar, canvas);
+  for (auto _ : state) {
+    page.DrawPage();
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
+void DrawAndEncodeBmp(benchmark::State& state, int32_t year, int32_t month) {
+  EnsureGuiApplication();
+  const CalendarEngine calendar = MonthOf(year, month);
+  ImageCanvas canvas(561, 353);
+  CalendarPage page(calendar, canvas);
+  for (auto _ : state) {
+    page.DrawPage();
+    const QByteArray bytes = EncodeBmp(canvas.Image());
+    benchmark::DoNotOptimize(bytes.constData());
+  }
+  state.SetBytesProcessed(state.iterations() * 594506);  // one 561 x 353 24-bit BMP
+}
+
+BENCHMARK_CAPTURE(DrawPage, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawPage, 2147483647, INT32_MAX, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawAndEncodeBmp, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawAndEncodeBmp, 2147483647, INT32_MAX, 12)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
