@@ -6,7 +6,6 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QWidget>
-
 #include <algorithm>
 
 AutoSize::AutoSize(QMainWindow& form, QMargins margins)

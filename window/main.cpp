@@ -1,9 +1,8 @@
 // The program's entry: one window and the event loop.
-#include "main_window.h"
-
 #include <QApplication>
-
 #include <cstdio>
+
+#include "main_window.h"
 
 namespace {
 

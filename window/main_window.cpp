@@ -1,8 +1,6 @@
 // The main window: layout, menu, the calendar command and the page commands.
 #include "main_window.h"
 
-#include "text_to_integer.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -12,8 +10,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-
 #include <exception>
+
+#include "text_to_integer.h"
 
 TForm1* Form1 = nullptr;
 
@@ -111,7 +110,8 @@ void TForm1::CreateControls() {
   // Not a default button: Enter in a field does not run the command.
   Button1->setAutoDefault(false);
   Button1->setDefault(false);
-  connect(Button1, &QPushButton::clicked, this, [this] { RunCommand(&TForm1::Button1Click, Button1); });
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { RunCommand(&TForm1::Button1Click, Button1); });
 
   setTabOrder(Edit1, Edit2);
   setTabOrder(Edit2, Button1);

@@ -6,16 +6,15 @@
 // ImageCanvas -> Image1 shows the picture.
 #pragma once
 
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
 #include "auto_size.h"
 #include "calendar_engine.h"
 #include "calendar_page.h"
 #include "image_canvas.h"
 #include "picture_box.h"
-
-#include <QMainWindow>
-#include <QString>
-
-#include <functional>
 
 class QAction;
 class QFileDialog;

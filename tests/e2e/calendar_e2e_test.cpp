@@ -1,6 +1,6 @@
 // monthpage as a person uses it: on its own X server (Xvfb), type a month
 // with keystrokes, press "ok", find the page on a screenshot, leave by the menu.
-#include "page_cells.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +9,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+
+#include "page_cells.h"
 
 namespace {
 
@@ -92,9 +91,10 @@ class CalendarEndToEnd : public ::testing::Test {
     env_.insert("DISPLAY", x_->Display());
     env_.insert("QT_QPA_PLATFORM", "xcb");
     env_.remove("WAYLAND_DISPLAY");
-    for (const char* dir : {"home", "home/config", "home/runtime"}) QDir(folder_.path()).mkpath(dir);
-    QFile::setPermissions(folder_.path() + "/home/runtime", QFile::ReadOwner | QFile::WriteOwner |
-                                                             QFile::ExeOwner);
+    for (const char* dir : {"home", "home/config", "home/runtime"})
+      QDir(folder_.path()).mkpath(dir);
+    QFile::setPermissions(folder_.path() + "/home/runtime",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env_.insert("HOME", folder_.path() + "/home");
     env_.insert("XDG_CONFIG_HOME", folder_.path() + "/home/config");
     env_.insert("XDG_RUNTIME_DIR", folder_.path() + "/home/runtime");
@@ -130,7 +130,8 @@ class CalendarEndToEnd : public ::testing::Test {
 
   QRect WindowGeometry() {
     QRect r;
-    for (const QString& line : Run("xdotool", {"getwindowgeometry", "--shell", window_}).split('\n')) {
+    for (const QString& line :
+         Run("xdotool", {"getwindowgeometry", "--shell", window_}).split('\n')) {
       const QString value = line.section('=', 1);
       if (line.startsWith("X=")) r.moveLeft(value.toInt());
       if (line.startsWith("Y=")) r.moveTop(value.toInt());
@@ -147,8 +148,8 @@ class CalendarEndToEnd : public ::testing::Test {
   }
 
   void ClickAt(QPoint p) {
-    Run("xdotool", {"mousemove", "--window", window_, QString::number(p.x()), QString::number(p.y()),
-                    "click", "1"});
+    Run("xdotool", {"mousemove", "--window", window_, QString::number(p.x()),
+                    QString::number(p.y()), "click", "1"});
   }
 
   void TypeInto(QPoint field, const QString& text) {

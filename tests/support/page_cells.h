@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
-
 #include <string>
 
 // The page grid: 62-pixel columns and 39-pixel rows, rules at x = 62 .. 496
@@ -40,8 +39,9 @@ inline std::string WrongDayCells(const QImage& image, int firstColumn, int days,
       const int day = (row - 1) * 7 + column - firstColumn + 1;
       const bool holdsDay = day >= 1 && day <= days;
       if (CellInked(image, column, row, origin) != holdsDay) {
-        wrong += "row " + std::to_string(row) + " column " + std::to_string(column) +
-                 (holdsDay ? ": day " + std::to_string(day) + " missing\n" : ": ink in an empty cell\n");
+        wrong +=
+            "row " + std::to_string(row) + " column " + std::to_string(column) +
+            (holdsDay ? ": day " + std::to_string(day) + " missing\n" : ": ink in an empty cell\n");
       }
     }
   }

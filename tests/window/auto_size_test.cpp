@@ -2,11 +2,10 @@
 // move, and when the layout runs.
 #include "auto_size.h"
 
-#include <QMainWindow>
-#include <QMenuBar>
-
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QMenuBar>
 #include <memory>
 
 namespace {

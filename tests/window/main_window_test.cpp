@@ -1,7 +1,8 @@
 // The main window offscreen: start-up layout, the calendar command from the
 // fields to the page, its errors, new and exit.
 #include "main_window.h"
-#include "page_cells.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
@@ -14,12 +15,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "page_cells.h"
 
 namespace {
 
@@ -81,8 +81,16 @@ TEST_F(FormTest, StartsWithTheInputControlsMovedToTheMargin) {
     bool visible;
   };
   const Expected table[] = {
-      {"Label2", form->Label2, {238, 10}, {std::max(77, TextWidth(*form->Label2, "enter month")), 16}, true},
-      {"Label1", form->Label1, {102, 10}, {std::max(66, TextWidth(*form->Label1, "enter year")), 16}, true},
+      {"Label2",
+       form->Label2,
+       {238, 10},
+       {std::max(77, TextWidth(*form->Label2, "enter month")), 16},
+       true},
+      {"Label1",
+       form->Label1,
+       {102, 10},
+       {std::max(66, TextWidth(*form->Label1, "enter year")), 16},
+       true},
       {"Label3", form->Label3, {198, 146}, {4, 16}, true},
       {"Image1", form->Image1, {70, 10}, {561, 353}, false},
       {"Edit1", form->Edit1, {70, 34}, {121, 24}, true},
@@ -156,8 +164,7 @@ TEST_F(FormTest, HasTheMenusInOrder) {
   EXPECT_EQ(bar[0]->menu(), form->main1);
   EXPECT_EQ(bar[1], form->printoptions1);
   EXPECT_EQ(form->printoptions1->menu(), nullptr);
-  EXPECT_EQ(captions(form->main1->actions()),
-            QStringList({"new", "print", "save image", "exit"}));
+  EXPECT_EQ(captions(form->main1->actions()), QStringList({"new", "print", "save image", "exit"}));
 
   const QList<QAction*> about = form->about1->actions();
   ASSERT_EQ(about.size(), 4);
@@ -204,9 +211,9 @@ const PageCase kPageCases[] = {
     {"EmptyMonthIsJanuary", "2008", "", 2008, 1, 3, 31, "2008", "1"},
     {"BlankBeforeYear", " 2008", "2", 2008, 2, 6, 29, " 2008", "2"},
     {"HexadecimalMonth", "2008", "$C", 2008, 12, 2, 31, "2008", "$C"},
-    {"StartingFields", "20", "1", 20, 1, 4, 31, "20", "1"},  // as 2020
+    {"StartingFields", "20", "1", 20, 1, 4, 31, "20", "1"},                          // as 2020
     {"LargestYear", "2147483647", "12", 2147483647, 12, 1, 31, "2147483647", "12"},  // as 2047
-    {"SmallestYear", "-2147483648", "1", INT32_MIN, 1, 3, 31, "-2147483648", "1"},    // as 2352
+    {"SmallestYear", "-2147483648", "1", INT32_MIN, 1, 3, 31, "-2147483648", "1"},   // as 2352
 };
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
@@ -244,8 +251,10 @@ TEST_F(FormTest, PageStateShowsOnlyThePictureInItsMargins) {
   EXPECT_TRUE(form->Label1->isVisibleTo(form.get()));
   EXPECT_TRUE(form->Label2->isVisibleTo(form.get()));
 
-  const QImage shown = form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(shown.copy(70, 10, 561, 353), form->Image1->Picture().convertToFormat(QImage::Format_RGB32));
+  const QImage shown =
+      form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.copy(70, 10, 561, 353),
+            form->Image1->Picture().convertToFormat(QImage::Format_RGB32));
 }
 
 // Double-clicking the month field is the same command as "ok"; Enter is not.
