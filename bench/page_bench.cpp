@@ -1,16 +1,15 @@
 // Drawing one calendar page onto the real image canvas, alone and followed by
 // BMP encoding, in process. Names are DrawPage/<year> and DrawAndEncodeBmp/<year>.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdint>
+#include <memory>
+
 #include "bmp_file.h"
 #include "calendar_engine.h"
 #include "calendar_page.h"
 #include "image_canvas.h"
-
-#include <QGuiApplication>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <memory>
 
 namespace {
 

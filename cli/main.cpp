@@ -1,16 +1,10 @@
 // monthpage-render: draws one month's calendar page as a BMP, without a display.
-#include "bmp_file.h"
-#include "calendar_engine.h"
-#include "calendar_page.h"
-#include "image_canvas.h"
-#include "text_to_integer.h"
-
-#include <QByteArray>
-#include <QGuiApplication>
-#include <QString>
-
 #include <unistd.h>
 
+#include <QByteArray>
+#include <QFile>
+#include <QGuiApplication>
+#include <QString>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -19,6 +13,12 @@
 #include <exception>
 #include <string>
 #include <vector>
+
+#include "bmp_file.h"
+#include "calendar_engine.h"
+#include "calendar_page.h"
+#include "image_canvas.h"
+#include "text_to_integer.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         return kExitWriteFailed;
       }
     } else {
-      SaveBmpFile(canvas.Image(), QString::fromLocal8Bit(fileName.c_str()));
+      SaveBmpFile(canvas.Image(), QFile::decodeName(fileName.c_str()));
     }
   } catch (const std::exception& error) {
     Complain(error.what());

@@ -40,7 +40,8 @@ void CalendarPage::DrawPage() {
     canvas_.LineTo(x, H - RowHeight);
   }
 
-  const std::string title = calendar_.MonthNames[month] + " " + std::to_string(calendar_.TargetYear);
+  const std::string title =
+      calendar_.MonthNames[month] + " " + std::to_string(calendar_.TargetYear);
   canvas_.TextOut(ColumnWidth + 150, RowHeight - 20, title);
 
   DrawDayNumbers(ColumnWidth, RowHeight);
@@ -55,14 +56,22 @@ void CalendarPage::DrawWeekdayHeader(int x, int dx, int y) {
 
 std::string CalendarPage::WeekdayAbbreviation(int i) {
   switch (i) {
-    case 1: return "SUN";
-    case 2: return "MON";
-    case 3: return "TUE";
-    case 4: return "WED";
-    case 5: return "THUR";
-    case 6: return "FRI";
-    case 7: return "SAT";
-    default: return "";
+    case 1:
+      return "SUN";
+    case 2:
+      return "MON";
+    case 3:
+      return "TUE";
+    case 4:
+      return "WED";
+    case 5:
+      return "THUR";
+    case 6:
+      return "FRI";
+    case 7:
+      return "SAT";
+    default:
+      return "";
   }
 }
 

@@ -2,10 +2,10 @@
 // month the engine has worked out, drawn on any Canvas. No Qt here.
 #pragma once
 
+#include <string>
+
 #include "calendar_engine.h"
 #include "canvas.h"
-
-#include <string>
 
 // Reads TargetYear, TargetMonth, MonthNames, MonthDays and Weekday from the
 // engine, after FindFirstWeekday(). All positions follow from the canvas size;

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-
 #include <stdexcept>
 
 // A file could not be written; what() names the file and the system's reason.

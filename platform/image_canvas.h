@@ -1,11 +1,11 @@
 // The canvas that paints a QImage: what the window shows, saves and prints.
 #pragma once
 
-#include "canvas.h"
-
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+
+#include "canvas.h"
 
 // Black one-pixel lines; black text on opaque white in the application's
 // default UI font family at 8 points, on a 96-dpi surface so that the text

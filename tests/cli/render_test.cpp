@@ -1,10 +1,10 @@
 // monthpage-render as a process, in a bare environment (no display, no Qt
 // variables, no HOME): exit statuses, exact messages, the BMP it writes to a
 // file or to standard output, and files left as they were when a write fails.
-#include "bmp_file.h"
-#include "calendar_engine.h"
-#include "calendar_page.h"
-#include "image_canvas.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,16 +13,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "bmp_file.h"
+#include "calendar_engine.h"
+#include "calendar_page.h"
+#include "image_canvas.h"
 
 namespace {
 
@@ -56,7 +54,8 @@ Result RunBare(const QString& program, const QStringList& args, const QString& s
   return result;
 }
 
-Result Render(const QStringList& args, const QString& stdoutFile = {}, const QString& workingDir = {}) {
+Result Render(const QStringList& args, const QString& stdoutFile = {},
+              const QString& workingDir = {}) {
   return RunBare(MONTHPAGE_RENDER, args, stdoutFile, workingDir);
 }
 
@@ -89,7 +88,8 @@ class RenderProcess : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   QString PathOf(const QString& name) const { return dir.filePath(name); }
   QStringList Entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   }
 
   QTemporaryDir dir;
@@ -106,15 +106,26 @@ struct RefusalCase {
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 const RefusalCase kRefusals[] = {
-    {"LettersForYear", {"abc", "2", "OUT"}, "monthpage-render: 'abc' is not a valid integer value\n"},
-    {"LettersForMonth", {"2008", "abc", "OUT"}, "monthpage-render: 'abc' is not a valid integer value\n"},
-    {"BlankAfterYear", {"2008 ", "2", "OUT"}, "monthpage-render: '2008 ' is not a valid integer value\n"},
+    {"LettersForYear",
+     {"abc", "2", "OUT"},
+     "monthpage-render: 'abc' is not a valid integer value\n"},
+    {"LettersForMonth",
+     {"2008", "abc", "OUT"},
+     "monthpage-render: 'abc' is not a valid integer value\n"},
+    {"BlankAfterYear",
+     {"2008 ", "2", "OUT"},
+     "monthpage-render: '2008 ' is not a valid integer value\n"},
     {"EmptyYear", {"", "2", "OUT"}, "monthpage-render: '' is not a valid integer value\n"},
-    {"YearPastThirtyTwoBits", {"2147483648", "2", "OUT"},
+    {"YearPastThirtyTwoBits",
+     {"2147483648", "2", "OUT"},
      "monthpage-render: '2147483648' is not a valid integer value\n"},
-    {"MonthThirteen", {"2008", "13", "OUT"}, "monthpage-render: month 13 is outside the range 1..12\n"},
+    {"MonthThirteen",
+     {"2008", "13", "OUT"},
+     "monthpage-render: month 13 is outside the range 1..12\n"},
     {"MonthZero", {"2008", "0", "OUT"}, "monthpage-render: month 0 is outside the range 1..12\n"},
-    {"HexMonthThirteen", {"2008", "$D", "OUT"}, "monthpage-render: month 13 is outside the range 1..12\n"},
+    {"HexMonthThirteen",
+     {"2008", "$D", "OUT"},
+     "monthpage-render: month 13 is outside the range 1..12\n"},
     {"NoArguments", {}, ""},
     {"TooFew", {"2008", "2"}, ""},
     {"TooMany", {"2008", "2", "OUT", "extra"}, ""},
@@ -207,8 +218,8 @@ TEST_F(RenderProcess, ExistingFileIsKeptWhenTheDiskFillsUp) {
   // A 64 KiB file size limit stands in for a full disk: a page is ~580 KiB.
   const QByteArray oldBytes = "yesterday's page";
   WriteFile(PathOf("page.bmp"), oldBytes);
-  const Result result = RunBare("/bin/bash", {"-c", "ulimit -f 64 && exec \"$0\" \"$@\"", MONTHPAGE_RENDER,
-                                          "2008", "2", PathOf("page.bmp")});
+  const Result result = RunBare("/bin/bash", {"-c", "ulimit -f 64 && exec \"$0\" \"$@\"",
+                                              MONTHPAGE_RENDER, "2008", "2", PathOf("page.bmp")});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "monthpage-render: Cannot write \"" + PathOf("page.bmp").toStdString() +
                             "\": File too large\n");
@@ -218,20 +229,22 @@ TEST_F(RenderProcess, ExistingFileIsKeptWhenTheDiskFillsUp) {
 
 TEST_F(RenderProcess, ExistingFileIsKeptInAReadOnlyFolder) {
   // Root writes anywhere, so as root the run drops to the unprivileged user.
+  const bool asRoot = geteuid() == 0;
+  const QStringList dropRoot = {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                MONTHPAGE_RENDER};
+  if (asRoot && (!QFileInfo::exists("/usr/bin/setpriv") ||
+                 RunBare("/usr/bin/setpriv", dropRoot + QStringList{"--version"}).exitCode != 0)) {
+    GTEST_SKIP() << "the unprivileged user cannot run the renderer where it was built";
+  }
   const QByteArray oldBytes = "yesterday's page";
   WriteFile(PathOf("page.bmp"), oldBytes);
-  ASSERT_TRUE(QFile::setPermissions(PathOf("page.bmp"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                            QFileDevice::ReadOther | QFileDevice::WriteOther));
+  // The file itself may be written by anyone: only the folder says no.
+  ASSERT_TRUE(QFile::setPermissions(PathOf("page.bmp"),
+                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther));
   ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0555), 0);
-  QStringList args = {"2008", "2", PathOf("page.bmp")};
-  Result result;
-  if (geteuid() == 0) {
-    if (!QFileInfo::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to drop root";
-    result = RunBare("/usr/bin/setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
-                                                 MONTHPAGE_RENDER} + args);
-  } else {
-    result = Render(args);
-  }
+  const QStringList args = {"2008", "2", PathOf("page.bmp")};
+  const Result result = asRoot ? RunBare("/usr/bin/setpriv", dropRoot + args) : Render(args);
   chmod(dir.path().toLocal8Bit().constData(), 0700);
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "monthpage-render: Cannot write \"" + PathOf("page.bmp").toStdString() +
@@ -242,15 +255,18 @@ TEST_F(RenderProcess, ExistingFileIsKeptInAReadOnlyFolder) {
 TEST_F(RenderProcess, FullDeviceFailsAndStaysADevice) {
   // A private node for the "full" device (1, 7), never the system's /dev/full.
   const std::string node = PathOf("full").toStdString();
-  if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "needs root for mknod";
+  if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+    GTEST_SKIP() << "needs root for mknod";
 
   const Result toFile = Render({"2008", "2", PathOf("full")});
   EXPECT_EQ(toFile.exitCode, 1);
-  EXPECT_EQ(toFile.err, "monthpage-render: Cannot write \"" + node + "\": No space left on device\n");
+  EXPECT_EQ(toFile.err,
+            "monthpage-render: Cannot write \"" + node + "\": No space left on device\n");
 
   const Result toStdout = Render({"2008", "2", "-"}, PathOf("full"));
   EXPECT_EQ(toStdout.exitCode, 1);
-  EXPECT_EQ(toStdout.err, "monthpage-render: Cannot write standard output: No space left on device\n");
+  EXPECT_EQ(toStdout.err,
+            "monthpage-render: Cannot write standard output: No space left on device\n");
 
   struct stat after {};
   ASSERT_EQ(stat(node.c_str(), &after), 0);

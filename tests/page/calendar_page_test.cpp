@@ -1,8 +1,6 @@
 // Page geometry through the recording canvas: every text and rule of a page,
 // in drawing order, for months whose first weekday and length are known facts.
-#include "calendar_engine.h"
 #include "calendar_page.h"
-#include "recording_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "calendar_engine.h"
+#include "recording_canvas.h"
+
 namespace {
 
 using D = Drawing;
@@ -19,17 +20,19 @@ using D = Drawing;
 // The fixed parts of a 561 x 353 page, written out as numbers: 62-pixel
 // columns (561 / 9 = 62.3) and 39-pixel rows (353 / 9 = 39.2).
 const std::vector<Drawing> kHeader = {
-    D::Text(62, 49, "  SUN"),  D::Text(124, 49, "  MON"), D::Text(186, 49, "  TUE"),
+    D::Text(62, 49, "  SUN"),  D::Text(124, 49, "  MON"),  D::Text(186, 49, "  TUE"),
     D::Text(248, 49, "  WED"), D::Text(310, 49, "  THUR"), D::Text(372, 49, "  FRI"),
     D::Text(434, 49, "  SAT"),
 };
 const std::vector<Drawing> kRules = {
+    // clang-format off
     D::Line(62, 39, 499, 39),   D::Line(62, 78, 499, 78),   D::Line(62, 117, 499, 117),
     D::Line(62, 156, 499, 156), D::Line(62, 195, 499, 195), D::Line(62, 234, 499, 234),
     D::Line(62, 273, 499, 273), D::Line(62, 312, 499, 312),
     D::Line(62, 39, 62, 314),   D::Line(124, 39, 124, 314), D::Line(186, 39, 186, 314),
     D::Line(248, 39, 248, 314), D::Line(310, 39, 310, 314), D::Line(372, 39, 372, 314),
     D::Line(434, 39, 434, 314), D::Line(496, 39, 496, 314),
+    // clang-format on
 };
 
 struct MonthCase {
@@ -44,20 +47,27 @@ struct MonthCase {
 
 // Weekdays of years outside living memory follow from the 400-year Gregorian
 // cycle: year 20 as itself, -1 as 399, -2147483648 as 352, 2147483647 as 47.
+// clang-format off
 const MonthCase kMonths[] = {
-    {"Saturday31Days", 2014, 3, 7, 31, "MARCH 2014",  // 1 March 2014 was a Saturday
+    // 1 March 2014 was a Saturday: "1" alone in the first row, "31" in row 6.
+    {"Saturday31Days", 2014, 3, 7, 31, "MARCH 2014",
      {D::Text(454, 98, "1"), D::Text(82, 293, "30"), D::Text(144, 293, "31")}},
-    {"February2015", 2015, 2, 1, 28, "FEBRUARY 2015",  // a Sunday: four full weeks
+    // 1 February 2015 was a Sunday: four full weeks and nothing after "28".
+    {"February2015", 2015, 2, 1, 28, "FEBRUARY 2015",
      {D::Text(82, 98, "1"), D::Text(454, 98, "7"), D::Text(454, 215, "28")}},
+    // 1 June 2014 was a Sunday: "29" and "30" open row 5.
     {"Sunday30Days", 2014, 6, 1, 30, "JUNE 2014",
      {D::Text(82, 254, "29"), D::Text(144, 254, "30")}},
-    {"LeapFebruary2008", 2008, 2, 6, 29, "FEBRUARY 2008",  // 1 February 2008: Friday
+    // 1 February 2008 was a Friday, in a leap year.
+    {"LeapFebruary2008", 2008, 2, 6, 29, "FEBRUARY 2008",
      {D::Text(392, 98, "1"), D::Text(454, 98, "2"), D::Text(392, 254, "29")}},
     {"January20", 20, 1, 4, 31, "JANUARY 20", {D::Text(268, 98, "1")}},
     {"NegativeYear", -1, 12, 4, 31, "DESEMBER -1", {D::Text(268, 98, "1")}},
     {"LowestYear", INT32_MIN, 1, 3, 31, "JANUARY -2147483648", {D::Text(206, 98, "1")}},
-    {"HighestYear", INT32_MAX, 12, 1, 31, "DESEMBER 2147483647", {D::Text(82, 254, "29"), D::Text(206, 254, "31")}},
+    {"HighestYear", INT32_MAX, 12, 1, 31, "DESEMBER 2147483647",
+     {D::Text(82, 254, "29"), D::Text(206, 254, "31")}},
 };
+// clang-format on
 
 void PrintTo(const MonthCase& c, std::ostream* out) { *out << c.name; }
 
@@ -145,7 +155,7 @@ TEST(CalendarPage, DayNumberTextCoversOneToThirtyOneAndKeepsTheTextOtherwise) {
     std::string expected;
   };
   const Case cases[] = {
-      {1, "1"}, {9, "9"}, {10, "10"}, {31, "31"},
+      {1, "1"},    {9, "9"},     {10, "10"},   {31, "31"},
       {0, "keep"}, {32, "keep"}, {-5, "keep"}, {INT32_MAX, "keep"},
   };
   CalendarEngine calendar;

@@ -2,25 +2,24 @@
 // a replaced file is replaced whole, a failed save leaves the old file (or the
 // device node) as it was and says which file failed and why.
 #include "bmp_file.h"
-#include "calendar_engine.h"
-#include "calendar_page.h"
-#include "image_canvas.h"
-
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <csignal>
 #include <string>
+
+#include "calendar_engine.h"
+#include "calendar_page.h"
+#include "image_canvas.h"
 
 namespace {
 
@@ -57,7 +56,10 @@ class BmpFile : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   QString PathOf(const char* name) const { return dir.filePath(name); }
-  QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
+  QStringList Entries() const {
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  }
 
   QTemporaryDir dir;
 };
@@ -69,12 +71,11 @@ TEST(BmpEncoding, IsAWindowsBitmapOfThePagePixels) {
   EXPECT_EQ(bytes.left(2), QByteArray("BM"));
   const QImage decoded = QImage::fromData(bytes, "BMP");
   ASSERT_EQ(decoded.size(), QSize(561, 353));
-  EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32) == page.convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32) ==
+              page.convertToFormat(QImage::Format_RGB32));
 }
 
-TEST(BmpEncoding, NullImageIsAnError) {
-  EXPECT_THROW(EncodeBmp(QImage()), WriteError);
-}
+TEST(BmpEncoding, NullImageIsAnError) { EXPECT_THROW(EncodeBmp(QImage()), WriteError); }
 
 TEST_F(BmpFile, NewFileHoldsThePictureAndNothingIsLeftBeside) {
   const QImage page = PageOf(2008, 2);

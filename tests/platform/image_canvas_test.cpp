@@ -1,17 +1,17 @@
 // Pixels of the real page: rules on their rows and columns, inked day cells,
 // text placed by its top-left corner on an opaque background, and a new page
 // that keeps nothing of the one before.
-#include "calendar_engine.h"
-#include "calendar_page.h"
 #include "image_canvas.h"
+
+#include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include "calendar_engine.h"
+#include "calendar_page.h"
 
 namespace {
 
@@ -151,7 +151,8 @@ TEST(ImageCanvasPage, NewPageKeepsNothingOfThePreviousOne) {
   ImageCanvas fresh(561, 353);
   DrawMonth(fresh, 2015, 2);
   EXPECT_EQ(BlackPixels(reused.Image(), CellInside(1, 6)), 0);
-  EXPECT_EQ(BlackPixels(reused.Image(), CellInside(7, 1)), BlackPixels(fresh.Image(), CellInside(7, 1)));
+  EXPECT_EQ(BlackPixels(reused.Image(), CellInside(7, 1)),
+            BlackPixels(fresh.Image(), CellInside(7, 1)));
   EXPECT_TRUE(reused.Image() == fresh.Image());
 }
 

@@ -2,12 +2,12 @@
 // coordinates, so page geometry is tested exactly, without pixels.
 #pragma once
 
-#include "canvas.h"
-
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "canvas.h"
 
 // One call on the canvas. Lines hold their end points, texts their top-left
 // corner; a Clear is recorded too, so tests see where each page starts.
@@ -20,17 +20,21 @@ struct Drawing {
 
   static Drawing Clear() { return {}; }
   static Drawing Line(int x1, int y1, int x2, int y2) { return {kLine, x1, y1, x2, y2, {}}; }
-  static Drawing Text(int x, int y, std::string text) { return {kText, x, y, 0, 0, std::move(text)}; }
+  static Drawing Text(int x, int y, std::string text) {
+    return {kText, x, y, 0, 0, std::move(text)};
+  }
 
   bool operator==(const Drawing&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Drawing& d) {
   switch (d.kind) {
-    case Drawing::kClear: return out << "Clear";
+    case Drawing::kClear:
+      return out << "Clear";
     case Drawing::kLine:
       return out << "Line(" << d.x1 << "," << d.y1 << " -> " << d.x2 << "," << d.y2 << ")";
-    case Drawing::kText: return out << "Text(" << d.x1 << "," << d.y1 << " \"" << d.text << "\")";
+    case Drawing::kText:
+      return out << "Text(" << d.x1 << "," << d.y1 << " \"" << d.text << "\")";
   }
   return out;
 }
