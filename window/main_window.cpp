@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <exception>
 
+#include "bmp_file.h"
 #include "text_to_integer.h"
 
 TForm1* Form1 = nullptr;
@@ -258,7 +260,35 @@ void TForm1::new1Click(QObject*) {
 
 void TForm1::print1Click(QObject*) {}
 
-void TForm1::saveimage1Click(QObject*) {}
+void TForm1::CreateSaveDialog() {
+  SaveDialog1 = new QFileDialog(this);
+  SaveDialog1->setObjectName("SaveDialog1");
+  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog1->setFileMode(QFileDialog::AnyFile);
+  // "other" offers every file, so any name can be typed and is kept as typed:
+  // no suffix is added, whatever filter is chosen.
+  SaveDialog1->setNameFilters({"bitmap (*.bmp)", "other (*)"});
+  SaveDialog1->selectNameFilter("bitmap (*.bmp)");
+  SaveDialog1->setDefaultSuffix(QString());
+  // Replacing an existing file is what the user asked for; no question.
+  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+  // Qt's own dialog on every desktop, so it looks and behaves the same
+  // wherever the program runs, tests and plain X servers included.
+  SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+  SaveDialog1->setSizeGripEnabled(true);
+}
+
+void TForm1::saveimage1Click(QObject*) {
+  if (SaveDialog1 == nullptr) CreateSaveDialog();
+  if (SaveDialog1->exec() != QDialog::Accepted) return;
+  const QStringList chosen = SaveDialog1->selectedFiles();
+  if (chosen.isEmpty()) return;
+  // No page since start: there is nothing to save, and nothing is said.
+  const QImage& page = Image1->Picture();
+  if (page.isNull()) return;
+  // The page is saved even while hidden after new: it is still the last one.
+  SaveBmpFile(page, chosen.first());
+}
 
 void TForm1::printoptions1Click(QObject*) {}
 

@@ -95,6 +95,7 @@ class TForm1 : public QMainWindow, private CalendarEngine {
  private:
   void CreateControls();
   void CreateMenu();
+  void CreateSaveDialog();
 
   void ReadYear();
   void ReadInputs();
