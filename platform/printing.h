@@ -1,0 +1,36 @@
+// Printing the window's picture and choosing the printer, through Qt's print support.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+class QImage;
+class QPrinter;
+class QWidget;
+
+// A print that could not be made; the message is meant for the user.
+class PrintError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Exactly what the user is told when the print system lists no printer at all.
+inline constexpr char kNoPrinterMessage[] = "There is no default printer currently selected";
+
+// True when the print system lists at least one printer. Asks the print system
+// each time: a QPrinter keeps looking valid after its printers are gone.
+bool PrinterAvailable();
+
+// Prints `image` as a one-page document on `printer`, its top-left corner at the
+// top-left of the page's printable area, scaled by the printer's resolution
+// against the screen's 96 pixels per inch so it keeps its on-screen size.
+// Throws PrintError, before any job is made, when no printer is available
+// (kNoPrinterMessage), when the printer's queue has gone, or when the print
+// system refuses to start the job.
+void PrintImage(QPrinter& printer, const QImage& image);
+
+// Runs the print dialog on a copy of `current`. Returns the printer as the user
+// confirmed it, or nullptr when the dialog was cancelled. `current` is never
+// changed: Qt's dialog rewrites the printer it runs on as soon as another queue
+// is picked, and cancelling does not undo that.
+std::unique_ptr<QPrinter> RunPrintOptions(const QPrinter& current, QWidget* parent);
