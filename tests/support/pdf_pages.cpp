@@ -9,7 +9,11 @@
 #include <QTemporaryDir>
 
 std::vector<QImage> RenderPdfPages(const std::filesystem::path& pdf, int dpi) {
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  QString program = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (program.isEmpty()) {
+    program = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"),
+                                             {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+  }
   if (program.isEmpty()) {
     ADD_FAILURE() << "pdftoppm not found: install poppler-utils (scripts/install-deps.sh)";
     return {};
