@@ -9,11 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <exception>
 
 #include "bmp_file.h"
+#include "printing.h"
 #include "text_to_integer.h"
 
 TForm1* Form1 = nullptr;
@@ -258,7 +260,24 @@ void TForm1::new1Click(QObject*) {
   Label3->SetCaption("");
 }
 
-void TForm1::print1Click(QObject*) {}
+QPrinter& TForm1::CurrentPrinter() {
+  // A printer made while the print system listed none is Qt's stand-in, PDF
+  // output to no file; once a queue exists, the default queue takes its place.
+  // (A PDF file chosen in print options is a real choice and stays.)
+  const bool standIn = printer_ != nullptr && printer_->outputFormat() == QPrinter::PdfFormat &&
+                       printer_->outputFileName().isEmpty();
+  if (printer_ == nullptr || (standIn && PrinterAvailable())) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  }
+  return *printer_;
+}
+
+void TForm1::print1Click(QObject*) {
+  // The client area as it is on screen now, below the menu bar: the page in
+  // its margins, or the input controls.
+  const QImage shown = centralWidget()->grab().toImage();
+  PrintImage(CurrentPrinter(), shown);
+}
 
 void TForm1::CreateSaveDialog() {
   SaveDialog1 = new QFileDialog(this);
@@ -290,6 +309,11 @@ void TForm1::saveimage1Click(QObject*) {
   SaveBmpFile(page, chosen.first());
 }
 
-void TForm1::printoptions1Click(QObject*) {}
+void TForm1::printoptions1Click(QObject*) {
+  // Confirmed, the printer and settings chosen serve every later print;
+  // cancelled, the current printer is left exactly as it was.
+  std::unique_ptr<QPrinter> chosen = RunPrintOptions(CurrentPrinter(), this);
+  if (chosen != nullptr) printer_ = std::move(chosen);
+}
 
 void TForm1::exit1Click(QObject*) { QApplication::quit(); }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "auto_size.h"
 #include "calendar_engine.h"
@@ -20,7 +21,7 @@ class QAction;
 class QFileDialog;
 class QLineEdit;
 class QMenu;
-class QPrintDialog;
+class QPrinter;
 class QPushButton;
 
 // The window carries the calendar fields itself (the engine is a private
@@ -62,9 +63,16 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   QAction* email1;
   QAction* Created199809171;
 
-  // Made by the save and print commands when they need them; owned by the window.
+  // Made by save image the first time it runs; owned by the window, so it
+  // keeps its folder and filter from one save to the next.
   QFileDialog* SaveDialog1 = nullptr;
-  QPrintDialog* PrintDialog1 = nullptr;
+  // The print dialog has no member: print options makes it for each run, with
+  // the window as its parent, on a copy of the current printer (Qt's dialog
+  // changes the printer it runs on even when cancelled).
+
+  // The printer print uses and print options changes. Made on the print
+  // system's default queue the first time it is needed.
+  QPrinter& CurrentPrinter();
 
   // The calendar fields as the last command left them, for reading.
   const CalendarEngine& Calendar() const { return *this; }
@@ -106,6 +114,7 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   CalendarPage Page;
   AutoSize* Layout1 = nullptr;
   ErrorHandler errorHandler_;
+  std::unique_ptr<QPrinter> printer_;
   bool placed_ = false;
 };
 

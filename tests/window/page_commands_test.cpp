@@ -1,6 +1,5 @@
-// The page commands offscreen: save image through its file dialog (what is
-// written, under which name, and what a failed write leaves behind), print and
-// print options through a private print system.
+// Save image offscreen, through its file dialog: what is written, under which
+// name, and what a failed write leaves behind.
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -9,64 +8,28 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "main_window.h"
+#include "modal_dialog.h"
 #include "page_cells.h"
 
 namespace {
 
 constexpr QSize kPageClient(731, 373);
 constexpr QSize kInputClient(427, 172);
-
-// Runs `action` on the modal dialog `open` brings up, from a timer; rejects
-// whatever is modal after 5 s so a missing dialog fails instead of hanging.
-// Returns whether a dialog of type D came up.
-template <typename D>
-bool WithModal(const std::function<void()>& open, const std::function<void(D&)>& action) {
-  bool seen = false;
-  QTimer poll;
-  int ticks = 0;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (dialog != nullptr && !seen) {
-      seen = true;
-      action(*dialog);
-    } else if (++ticks > 500) {
-      poll.stop();
-      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        ADD_FAILURE() << "a dialog was still open: " << modal->metaObject()->className();
-        modal->reject();
-      }
-    }
-  });
-  poll.start(10);
-  open();
-  poll.stop();
-  return seen;
-}
-
-// Puts the name in the dialog's file name field as a user would type it.
-// (selectFile() leaves the field alone while it has the focus.)
-void TypeFileName(QFileDialog& dialog, const QString& fileName) {
-  auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
-  ASSERT_NE(field, nullptr);
-  field->setText(fileName);
-}
 
 QByteArray ReadAll(const QString& fileName) {
   QFile file(fileName);
@@ -92,8 +55,8 @@ class SaveImage : public ::testing::Test {
 
   QString PathOf(const QString& name) const { return dir.filePath(name); }
   QStringList Entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
 
   // 1 February 2008 was a Friday (column 6), and 2008 a leap year.
@@ -105,16 +68,16 @@ class SaveImage : public ::testing::Test {
   }
 
   // Chooses "save image" and confirms `fileName` under the given filter.
-  // Returns whether the file dialog came up.
+  // Returns whether the file dialog, and nothing else, came up and closed.
   bool SaveAs(const QString& fileName, const QString& filter = "other (*)") {
-    return WithModal<QFileDialog>([this] { form->saveimage1->trigger(); },
-                                  [&](QFileDialog& dialog) {
-                                    dialog.selectNameFilter(filter);
-                                    TypeFileName(dialog, fileName);
-                                    // accept() is protected in QFileDialog; QDialog's is
-                                    // virtual and reaches the file dialog's own.
-                                    static_cast<QDialog&>(dialog).accept();
-                                  });
+    ModalDialogDriver driver(AcceptFile(fileName, filter));
+    form->saveimage1->trigger();
+    return OnlyFileDialog(driver);
+  }
+
+  static bool OnlyFileDialog(const ModalDialogDriver& driver) {
+    return !driver.TimedOut() && driver.Seen().size() == 1 &&
+           driver.Seen()[0].type == "QFileDialog";
   }
 
   QTemporaryDir dir;
@@ -140,24 +103,28 @@ TEST_F(SaveImage, DialogOffersBitmapFirstAndEveryFileAndAddsNoSuffix) {
   QString selected, suffix;
   bool confirmsOverwrite = true;
   QWidget* parent = nullptr;
-  QFileDialog* shown = nullptr;
-  EXPECT_TRUE(WithModal<QFileDialog>([this] { form->saveimage1->trigger(); },
-                                     [&](QFileDialog& dialog) {
-                                       filters = dialog.nameFilters();
-                                       selected = dialog.selectedNameFilter();
-                                       suffix = dialog.defaultSuffix();
-                                       confirmsOverwrite =
-                                           !dialog.testOption(QFileDialog::DontConfirmOverwrite);
-                                       parent = dialog.parentWidget();
-                                       shown = &dialog;
-                                       dialog.reject();
-                                     }));
+  QDialog* shown = nullptr;
+  {
+    ModalDialogDriver driver([&](QDialog& dialog) {
+      shown = &dialog;
+      parent = dialog.parentWidget();
+      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        filters = files->nameFilters();
+        selected = files->selectedNameFilter();
+        suffix = files->defaultSuffix();
+        confirmsOverwrite = !files->testOption(QFileDialog::DontConfirmOverwrite);
+      }
+      dialog.reject();
+    });
+    form->saveimage1->trigger();
+    EXPECT_TRUE(OnlyFileDialog(driver));
+  }
   EXPECT_EQ(filters, QStringList({"bitmap (*.bmp)", "other (*)"}));
   EXPECT_EQ(selected, "bitmap (*.bmp)");
   EXPECT_TRUE(suffix.isEmpty());
   EXPECT_FALSE(confirmsOverwrite);
   EXPECT_EQ(parent, form.get());
-  EXPECT_EQ(shown, form->SaveDialog1);
+  EXPECT_EQ(shown, static_cast<QDialog*>(form->SaveDialog1));
 }
 
 TEST_F(SaveImage, BeforeAnyPageWritesNothingAndSaysNothing) {
@@ -168,11 +135,12 @@ TEST_F(SaveImage, BeforeAnyPageWritesNothingAndSaysNothing) {
 
 TEST_F(SaveImage, CancelWritesNothing) {
   ShowFebruary2008();
-  EXPECT_TRUE(WithModal<QFileDialog>([this] { form->saveimage1->trigger(); },
-                                     [&](QFileDialog& dialog) {
-                                       TypeFileName(dialog, PathOf("page.bmp"));
-                                       dialog.reject();
-                                     }));
+  ModalDialogDriver driver([this](QDialog& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) files->selectFile(PathOf("page.bmp"));
+    dialog.reject();
+  });
+  form->saveimage1->trigger();
+  EXPECT_TRUE(OnlyFileDialog(driver));
   EXPECT_EQ(Entries(), QStringList());
   EXPECT_TRUE(errors.empty());
 }
