@@ -1,9 +1,11 @@
 // monthpage as a person uses it: on its own X server (Xvfb), type a month
-// with keystrokes, press "ok", find the page on a screenshot, leave by the menu.
+// with keystrokes, press "ok", find the page on a screenshot, save it through
+// the file dialog, print it on a private print scheduler, leave by the menu.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,6 +15,8 @@
 #include <functional>
 
 #include "page_cells.h"
+#include "pdf_pages.h"
+#include "private_cups.h"
 
 namespace {
 
@@ -84,6 +88,9 @@ class CalendarEndToEnd : public ::testing::Test {
           << tool << " is missing: scripts/install-deps.sh installs it";
     }
     ASSERT_TRUE(folder_.isValid());
+    // First: it points this process's environment, which the program
+    // inherits, at the private scheduler.
+    cups_ = std::make_unique<PrivateCups>();
     x_ = std::make_unique<XServer>(folder_.path());
     ASSERT_FALSE(x_->Display().isEmpty()) << "Xvfb did not start";
 
@@ -109,6 +116,7 @@ class CalendarEndToEnd : public ::testing::Test {
       }
     }
     x_.reset();
+    cups_.reset();
   }
 
   // Runs a tool on the private display to its end; its standard output.
@@ -165,14 +173,42 @@ class CalendarEndToEnd : public ::testing::Test {
     return QImage(file);
   }
 
+  // The visible named windows' ids, the program's window among them. A window
+  // closing while xdotool looks makes it fail; it then looks again.
+  QStringList VisibleWindows() {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      QProcess search;
+      search.setProcessEnvironment(env_);
+      search.start("xdotool", {"search", "--onlyvisible", "--name", "."});
+      if (search.waitForFinished(15000) && search.exitStatus() == QProcess::NormalExit &&
+          search.exitCode() == 0) {
+        return QString::fromLocal8Bit(search.readAllStandardOutput())
+            .split('\n', Qt::SkipEmptyParts);
+      }
+      QThread::msleep(50);
+    }
+    ADD_FAILURE() << "xdotool could not list the windows";
+    return {};
+  }
+
+  // Opens "main" with a click on the menu bar and chooses the item `downs`
+  // key presses below it.
+  void ChooseFromMain(int downs, int menuHeight) {
+    ClickAt({15, menuHeight / 2});
+    QStringList keys;
+    for (int i = 0; i < downs; ++i) keys << "Down";
+    Run("xdotool", QStringList{"key"} + keys + QStringList{"Return"});
+  }
+
   QTemporaryDir folder_;
+  std::unique_ptr<PrivateCups> cups_;
   std::unique_ptr<XServer> x_;
   QProcessEnvironment env_;
   QProcess program_;
   QString window_;
 };
 
-TEST_F(CalendarEndToEnd, TypedMonthAppearsOnScreenAndExitEndsTheProgram) {
+TEST_F(CalendarEndToEnd, TypedMonthIsShownSavedPrintedAndExitEndsTheProgram) {
   program_.setProcessEnvironment(env_);
   program_.start(MONTHPAGE_EXE, {});
   ASSERT_TRUE(program_.waitForStarted(5000));
@@ -200,8 +236,42 @@ TEST_F(CalendarEndToEnd, TypedMonthAppearsOnScreenAndExitEndsTheProgram) {
   // 1 February 2008 was a Friday, and 2008 a leap year.
   EXPECT_EQ(page_cells::WrongDayCells(screen, 6, 29, page), "");
 
-  // main > exit, by mouse and keyboard: the last item is one key up.
   const int menuHeight = window.height() - kPageClient.height();
+
+  // main > save image (third item): the file dialog comes up with the focus
+  // in its name field; type a name with no extension and press Enter.
+  const QStringList before = VisibleWindows();
+  ChooseFromMain(3, menuHeight);
+  QString dialog;
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        for (const QString& id : VisibleWindows()) {
+          if (!before.contains(id)) dialog = id;
+        }
+        return !dialog.isEmpty();
+      },
+      10s))
+      << "no save dialog";
+  const QString saved = folder_.path() + "/february";
+  // The keyboard goes to the window under the pointer: no window manager
+  // moves the focus here.
+  Run("xdotool", {"mousemove", "--window", dialog, "20", "5"});
+  Run("xdotool", {"type", "--delay", "20", saved});
+  Run("xdotool", {"key", "Return"});
+  ASSERT_TRUE(PollUntil(
+      [&] { return QFileInfo(saved).size() > 0 && !VisibleWindows().contains(dialog); }, 10s))
+      << "the page was not saved";
+  const QImage file(saved, "BMP");
+  ASSERT_EQ(file.size(), QSize(561, 353));
+  EXPECT_TRUE(page_cells::GridDrawn(file));
+  EXPECT_EQ(page_cells::WrongDayCells(file, 6, 29), "");
+
+  // main > print (second item): one sheet arrives on the default queue.
+  ChooseFromMain(2, menuHeight);
+  ASSERT_TRUE(cups_->WaitForJob("monthpage")) << cups_->Diagnostics();
+  EXPECT_EQ(RenderPdfPages(cups_->OutputFile("monthpage")).size(), 1u);
+
+  // main > exit, by mouse and keyboard: the last item is one key up.
   ClickAt({15, menuHeight / 2});
   Run("xdotool", {"key", "Up", "Return"});
   ASSERT_TRUE(program_.waitForFinished(10000)) << "exit did not end the program";
