@@ -72,6 +72,9 @@ void PrintImage(QPrinter& printer, const QImage& image) {
   // Unless full-page printing was asked for, (0, 0) is already the top-left of
   // the printable area.
   painter.scale(printer.logicalDpiX() / kScreenDpi, printer.logicalDpiY() / kScreenDpi);
+  // Qt's PDF output (which CUPS printing goes through) would otherwise store the
+  // picture as JPEG, blurring its rules and text.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   painter.drawImage(QPointF(0, 0), image);
   // end() reports success even when the scheduler later rejects the job; a false
   // here is a failure seen on our side (the spool file could not be written).
