@@ -17,6 +17,7 @@
 #include "main_window.h"
 #include "modal_dialog.h"
 #include "pdf_pages.h"
+#include "pdf_pictures.h"
 #include "private_cups.h"
 
 namespace {
@@ -108,6 +109,15 @@ class PrintCommand : public ::testing::Test {
     return sheets.front();
   }
 
+  // The print carries the client area as one picture, pixel for pixel as the
+  // window shows it (no lossy compression, no menu bar).
+  void ExpectPrintedPictureIsTheClientArea(const char* queue) {
+    const std::vector<QImage> pictures = PicturesInPdf(cups.OutputFile(queue));
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures.front(),
+              form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
+
   // Runs print options, picking `queue` and confirming or cancelling.
   void ChooseInPrintOptions(const char* queue, bool confirm) {
     ModalDialogDriver driver(ChoosePrinter(queue, confirm ? AcceptDialog : RejectDialog));
@@ -160,6 +170,7 @@ TEST_F(PrintCommand, PrintsTheShownPageAtThePrintableCornerAtScreenSize) {
   form->print1->trigger();
   EXPECT_TRUE(errors.empty());
   ExpectPageStateAt(PrintedSheet(kPlainQueue), kPlainMarginPixels);
+  ExpectPrintedPictureIsTheClientArea(kPlainQueue);
 }
 
 // In the input state the input controls are printed, not the hidden page.
@@ -182,6 +193,7 @@ TEST_F(PrintCommand, InputStatePrintsTheInputControls) {
   }
   // The window's own background between them is not paper white.
   EXPECT_LT(qGray(sheet.pixel(static_cast<int>(m + 198), static_cast<int>(m + 46))), 250);
+  ExpectPrintedPictureIsTheClientArea(kPlainQueue);
 }
 
 // No printer listed: the message box says so and no job is made. Once a
