@@ -3,6 +3,7 @@
 // the file dialog, print it on a private print scheduler, leave by the menu.
 #include <gtest/gtest.h>
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 
 #include "page_cells.h"
 #include "pdf_pages.h"
+#include "pdf_pictures.h"
 #include "private_cups.h"
 
 namespace {
@@ -266,10 +268,23 @@ TEST_F(CalendarEndToEnd, TypedMonthIsShownSavedPrintedAndExitEndsTheProgram) {
   EXPECT_TRUE(page_cells::GridDrawn(file));
   EXPECT_EQ(page_cells::WrongDayCells(file, 6, 29), "");
 
-  // main > print (second item): one sheet arrives on the default queue.
+  // main > print (second item): one sheet arrives on the default queue,
+  // carrying the client area as the screen shows it.
   ChooseFromMain(2, menuHeight);
   ASSERT_TRUE(cups_->WaitForJob("monthpage")) << cups_->Diagnostics();
   EXPECT_EQ(RenderPdfPages(cups_->OutputFile("monthpage")).size(), 1u);
+  const std::vector<QImage> printed = PicturesInPdf(cups_->OutputFile("monthpage"));
+  ASSERT_EQ(printed.size(), 1u);
+  ASSERT_EQ(printed.front().size(), kPageClient);
+  // Only the part of the window that lies on the screen can be compared.
+  QImage shot = Screenshot().convertToFormat(QImage::Format_RGB32);
+  // The screenshot's file is labelled sRGB, the printed picture not at all.
+  shot.setColorSpace(QColorSpace());
+  const QRect client(window.x(), window.y() + menuHeight, kPageClient.width(),
+                     kPageClient.height());
+  const QRect onScreen = client & shot.rect();
+  ASSERT_GT(onScreen.width(), kPageClient.width() / 2);
+  EXPECT_EQ(printed.front().copy(onScreen.translated(-client.topLeft())), shot.copy(onScreen));
 
   // main > exit, by mouse and keyboard: the last item is one key up.
   ClickAt({15, menuHeight / 2});
