@@ -237,6 +237,11 @@ void TForm1::Button1Click(QObject*) {
   Button1->hide();
   Edit2->hide();
   Edit1->hide();
+  // Qt leaves the keyboard focus on a hidden field when nothing else can take
+  // it, and keys typed on the page would then rewrite the field unseen.
+  if (const QWidget* focus = QApplication::focusWidget(); focus != nullptr && focus->isHidden()) {
+    centralWidget()->setFocus();
+  }
   Label3->show();
   Label3->SetCaption("busy working");
 
@@ -258,6 +263,8 @@ void TForm1::new1Click(QObject*) {
   Button1->show();
   Label3->show();
   Label3->SetCaption("");
+  // Ready for the next year, as at start.
+  Edit1->setFocus();
 }
 
 QPrinter& TForm1::CurrentPrinter() {

@@ -257,6 +257,25 @@ TEST_F(FormTest, PageStateShowsOnlyThePictureInItsMargins) {
             form->Image1->Picture().convertToFormat(QImage::Format_RGB32));
 }
 
+// Keys typed while the page shows must not reach the hidden fields: the
+// focus leaves them when they are hidden, and new puts it in the year again.
+TEST_F(FormTest, TypingOnThePageLeavesTheHiddenFieldsAlone) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Enter("2008", "2");
+  ASSERT_EQ(QApplication::focusWidget(), form->Edit1);
+  ClickOk();
+  ASSERT_TRUE(InPageState());
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == nullptr || focus->isVisible());
+  QTest::keyClicks(focus != nullptr ? focus : form.get(), "99");
+  EXPECT_EQ(form->Edit1->text(), "2008");
+  EXPECT_EQ(form->Edit2->text(), "2");
+
+  form->new1->trigger();
+  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+}
+
 // Double-clicking the month field is the same command as "ok"; Enter is not.
 TEST_F(FormTest, DoubleClickInMonthRunsTheCommandAndEnterDoesNot) {
   Enter("2008", "2");
