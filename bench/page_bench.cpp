@@ -2,9 +2,7 @@
 // BMP encoding, in process. Names are DrawPage/<year> and DrawAndEncodeBmp/<year>.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdint>
-#include <memory>
 
 #include "bmp_file.h"
 #include "calendar_engine.h"
@@ -12,18 +10,6 @@
 #include "image_canvas.h"
 
 namespace {
-
-// Fonts need a QGuiApplication; the benchmark program's main() makes none, so
-// the first page benchmark makes one, on the offscreen platform, for good.
-void EnsureGuiApplication() {
-  static std::unique_ptr<QGuiApplication> app;
-  if (QGuiApplication::instance() != nullptr) return;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "monthpage-bench";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 CalendarEngine MonthOf(int32_t year, int32_t month) {
   CalendarEngine calendar;
@@ -38,7 +24,6 @@ CalendarEngine MonthOf(int32_t year, int32_t month) {
 // The engine's answer is ready beforehand: only the page is measured. The year
 // changes the title's text, nothing else, so the time should not depend on it.
 void DrawPage(benchmark::State& state, int32_t year, int32_t month) {
-  EnsureGuiApplication();
   const CalendarEngine calendar = MonthOf(year, month);
   ImageCanvas canvas(561, 353);
   CalendarPage page(calendar, canvas);
@@ -49,7 +34,6 @@ void DrawPage(benchmark::State& state, int32_t year, int32_t month) {
 }
 
 void DrawAndEncodeBmp(benchmark::State& state, int32_t year, int32_t month) {
-  EnsureGuiApplication();
   const CalendarEngine calendar = MonthOf(year, month);
   ImageCanvas canvas(561, 353);
   CalendarPage page(calendar, canvas);
