@@ -1,12 +1,12 @@
 // The first-weekday request, by the literal day-by-day walk and by the engine
 // as shipped. Names are LiteralWalk/<year> and FirstWeekday/<year>.
-#include "calendar_engine.h"
-
 #include <benchmark/benchmark.h>
 
 #include <climits>
 #include <cstdint>
 #include <string>
+
+#include "calendar_engine.h"
 
 namespace {
 
@@ -35,13 +35,13 @@ void Request(benchmark::State& state, int32_t year) {
 
 void Register() {
   for (int32_t year : {1994, 2008, 1, 9999}) {
-    benchmark::RegisterBenchmark(("LiteralWalk/" + std::to_string(year)).c_str(),
-                                 Request<true>, year)
+    benchmark::RegisterBenchmark(("LiteralWalk/" + std::to_string(year)).c_str(), Request<true>,
+                                 year)
         ->Unit(benchmark::kMicrosecond);
   }
   for (int32_t year : {1994, 2008, 1, 9999, INT32_MIN, INT32_MAX}) {
-    benchmark::RegisterBenchmark(("FirstWeekday/" + std::to_string(year)).c_str(),
-                                 Request<false>, year)
+    benchmark::RegisterBenchmark(("FirstWeekday/" + std::to_string(year)).c_str(), Request<false>,
+                                 year)
         ->Unit(benchmark::kNanosecond);
   }
 }

@@ -11,20 +11,10 @@
 
 namespace {
 
-CalendarEngine MonthOf(int32_t year, int32_t month) {
-  CalendarEngine calendar;
-  calendar.TargetYear = year;
-  calendar.TargetMonth = month;
-  calendar.SetReferenceDate();
-  calendar.FillMonthTables();
-  calendar.FindFirstWeekday();
-  return calendar;
-}
-
 // The engine's answer is ready beforehand: only the page is measured. The year
 // changes the title's text, nothing else, so the time should not depend on it.
 void DrawPage(benchmark::State& state, int32_t year, int32_t month) {
-  const CalendarEngine calendar = MonthOf(year, month);
+  const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
   ImageCanvas canvas(561, 353);
   CalendarPage page(calendar, canvas);
   for (auto _ : state) {
@@ -34,7 +24,7 @@ void DrawPage(benchmark::State& state, int32_t year, int32_t month) {
 }
 
 void DrawAndEncodeBmp(benchmark::State& state, int32_t year, int32_t month) {
-  const CalendarEngine calendar = MonthOf(year, month);
+  const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
   ImageCanvas canvas(561, 353);
   CalendarPage page(calendar, canvas);
   for (auto _ : state) {

@@ -96,16 +96,17 @@ int main(int argc, char** argv) {
     return kExitBadArguments;
   }
 
-  CalendarEngine calendar;
+  int32_t year = 0;
+  int32_t month = 0;
   try {
-    calendar.TargetYear = StrToInt(operands[0]);
-    calendar.TargetMonth = StrToInt(operands[1]);
+    year = StrToInt(operands[0]);
+    month = StrToInt(operands[1]);
   } catch (const ConvertError& error) {
     Complain(error.what());
     return kExitBadArguments;
   }
-  if (calendar.TargetMonth < 1 || calendar.TargetMonth > 12) {
-    Complain("month " + std::to_string(calendar.TargetMonth) + " is outside the range 1..12");
+  if (month < 1 || month > 12) {
+    Complain("month " + std::to_string(month) + " is outside the range 1..12");
     return kExitBadArguments;
   }
   const std::string& fileName = operands[2];
@@ -125,9 +126,7 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(previousHandler);
 
   try {
-    calendar.SetReferenceDate();
-    calendar.FillMonthTables();
-    calendar.FindFirstWeekday();
+    const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
     ImageCanvas canvas(kPageWidth, kPageHeight);
     CalendarPage(calendar, canvas).DrawPage();
 

@@ -7,9 +7,7 @@ namespace {
 // Gregorian leap rule, the same for every year, year 0 and negatives too
 // (-4 and -400 are leap years, -1 and -100 are not). The remainder of a
 // negative year is zero or negative, so "== 0" is exact divisibility.
-bool IsLeapYear(int64_t year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool IsLeapYear(int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 // Days from 1 January of year 0 to day 1 of `month` in `year`, negative before
 // it. The calendar repeats every 400 years, which are 146,097 days exactly, so
@@ -85,6 +83,16 @@ void CalendarEngine::FindFirstWeekday() {
   MonthDays[2] = IsLeapYear(februaryYear) ? 29 : 28;
 }
 
+CalendarEngine CalendarEngine::ForMonth(int32_t year, int32_t month) {
+  CalendarEngine calendar;
+  calendar.TargetYear = year;
+  calendar.TargetMonth = month;
+  calendar.SetReferenceDate();
+  calendar.FillMonthTables();
+  calendar.FindFirstWeekday();
+  return calendar;
+}
+
 void CalendarEngine::WalkFirstWeekday() {
   TargetDay = 1;
   Forward = WalkYear < TargetYear;
@@ -130,6 +138,4 @@ void CalendarEngine::StepBackMonth() {
   }
 }
 
-void CalendarEngine::UpdateFebruary() {
-  MonthDays[2] = IsLeapYear(WalkYear) ? 29 : 28;
-}
+void CalendarEngine::UpdateFebruary() { MonthDays[2] = IsLeapYear(WalkYear) ? 29 : 28; }

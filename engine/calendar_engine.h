@@ -20,18 +20,18 @@ using MAANDD = std::array<std::string, 13>;
 class CalendarEngine {
  public:
   // Fields, in the order the program has always declared them.
-  bool Forward = false;             // walk direction: true = forward in time
-  MAANDD MonthNames{};              // "JANUARY" .. "DESEMBER" at 1..12
+  bool Forward = false;                 // walk direction: true = forward in time
+  MAANDD MonthNames{};                  // "JANUARY" .. "DESEMBER" at 1..12
   std::array<int32_t, 13> MonthDays{};  // month lengths at 1..12; 0 unused
-  int32_t Weekday = 0;              // 1 = Sunday .. 7 = Saturday
-  int32_t TargetDay = 0;            // the walk stops on this day: always 1
-  int32_t TargetYear = 0;           // any signed 32-bit year, 0 and negatives too
-  int32_t TargetMonth = 0;          // 1..12 once the caller has checked it
-  int32_t WalkYear = 0;             // walk position
-  int32_t WalkMonth = 0;            // 1..12
-  int32_t WalkDay = 0;              // 1..length of WalkMonth
-  bool Done = false;                // the walk position has reached the target
-  bool YearChanged = false;         // moved into another year since February was set
+  int32_t Weekday = 0;                  // 1 = Sunday .. 7 = Saturday
+  int32_t TargetDay = 0;                // the walk stops on this day: always 1
+  int32_t TargetYear = 0;               // any signed 32-bit year, 0 and negatives too
+  int32_t TargetMonth = 0;              // 1..12 once the caller has checked it
+  int32_t WalkYear = 0;                 // walk position
+  int32_t WalkMonth = 0;                // 1..12
+  int32_t WalkDay = 0;                  // 1..length of WalkMonth
+  bool Done = false;                    // the walk position has reached the target
+  bool YearChanged = false;             // moved into another year since February was set
 
   // Wednesday 29 December 1993: WalkYear/Month/Day = 1993/12/29, Weekday = 4.
   void SetReferenceDate();
@@ -48,6 +48,11 @@ class CalendarEngine {
   // date and the target (some 365 a year of distance). Kept as the reference
   // FindFirstWeekday() is tested against; same preconditions.
   void WalkFirstWeekday();
+
+  // The engine's answer for one month, as the renderer, the benchmarks and
+  // the tests want it: target set, tables and reference date loaded,
+  // FindFirstWeekday() done. `month` must be 1..12.
+  static CalendarEngine ForMonth(int32_t year, int32_t month);
 
   // Walk steps: to day 1 of the next month / the last day of the previous one.
   void StepForwardMonth();

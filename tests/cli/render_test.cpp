@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "bmp_file.h"
-#include "calendar_engine.h"
-#include "calendar_page.h"
+#include "file_bytes.h"
 #include "image_canvas.h"
+#include "page_image.h"
 
 namespace {
 
@@ -57,30 +57,6 @@ Result RunBare(const QString& program, const QStringList& args, const QString& s
 Result Render(const QStringList& args, const QString& stdoutFile = {},
               const QString& workingDir = {}) {
   return RunBare(MONTHPAGE_RENDER, args, stdoutFile, workingDir);
-}
-
-QImage PageOf(int year, int month) {
-  CalendarEngine calendar;
-  calendar.TargetYear = year;
-  calendar.TargetMonth = month;
-  calendar.SetReferenceDate();
-  calendar.FillMonthTables();
-  calendar.FindFirstWeekday();
-  ImageCanvas canvas(561, 353);
-  CalendarPage(calendar, canvas).DrawPage();
-  return canvas.Image().convertToFormat(QImage::Format_RGB32);
-}
-
-QByteArray ReadAll(const QString& fileName) {
-  QFile file(fileName);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
-  return file.readAll();
-}
-
-void WriteFile(const QString& fileName, const QByteArray& bytes) {
-  QFile file(fileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
 }
 
 class RenderProcess : public ::testing::Test {
@@ -197,7 +173,7 @@ TEST_P(RenderPage, WritesTheMonthsPageSilently) {
   EXPECT_EQ(bytes.left(2), QByteArray("BM"));
   const QImage image = QImage::fromData(bytes, "BMP");
   ASSERT_EQ(image.size(), QSize(561, 353));
-  EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == PageOf(c.year, c.month));
+  EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == PageImage(c.year, c.month));
   EXPECT_EQ(Entries(), QStringList{"page.bmp"});
 }
 
@@ -253,7 +229,7 @@ TEST_F(RenderProcess, ExistingFileIsKeptInAReadOnlyFolder) {
 }
 
 TEST_F(RenderProcess, FullDeviceFailsAndStaysADevice) {
-  // A private node for the "full" device (1, 7), never the system's /dev/full.
+  // A private node for the "full" device (1, 7) in our own folder, never the system's node.
   const std::string node = PathOf("full").toStdString();
   if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
     GTEST_SKIP() << "needs root for mknod";

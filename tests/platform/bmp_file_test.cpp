@@ -17,29 +17,11 @@
 #include <csignal>
 #include <string>
 
-#include "calendar_engine.h"
-#include "calendar_page.h"
+#include "file_bytes.h"
 #include "image_canvas.h"
+#include "page_image.h"
 
 namespace {
-
-QImage PageOf(int year, int month) {
-  CalendarEngine calendar;
-  calendar.TargetYear = year;
-  calendar.TargetMonth = month;
-  calendar.SetReferenceDate();
-  calendar.FillMonthTables();
-  calendar.FindFirstWeekday();
-  ImageCanvas canvas(561, 353);
-  CalendarPage(calendar, canvas).DrawPage();
-  return canvas.Image();
-}
-
-QByteArray ReadAll(const QString& fileName) {
-  QFile file(fileName);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
-  return file.readAll();
-}
 
 // Throws if the save succeeds; otherwise the WriteError's message.
 std::string FailureOf(const QImage& image, const QString& fileName) {
@@ -65,7 +47,7 @@ class BmpFile : public ::testing::Test {
 };
 
 TEST(BmpEncoding, IsAWindowsBitmapOfThePagePixels) {
-  const QImage page = PageOf(2008, 2);
+  const QImage page = PageImage(2008, 2);
   const QByteArray bytes = EncodeBmp(page);
   ASSERT_GE(bytes.size(), 54);
   EXPECT_EQ(bytes.left(2), QByteArray("BM"));
@@ -78,7 +60,7 @@ TEST(BmpEncoding, IsAWindowsBitmapOfThePagePixels) {
 TEST(BmpEncoding, NullImageIsAnError) { EXPECT_THROW(EncodeBmp(QImage()), WriteError); }
 
 TEST_F(BmpFile, NewFileHoldsThePictureAndNothingIsLeftBeside) {
-  const QImage page = PageOf(2008, 2);
+  const QImage page = PageImage(2008, 2);
   SaveBmpFile(page, PathOf("feb.bmp"));
   EXPECT_EQ(ReadAll(PathOf("feb.bmp")), EncodeBmp(page));
   EXPECT_EQ(Entries(), QStringList{"feb.bmp"});
@@ -91,7 +73,7 @@ TEST_F(BmpFile, ExistingFileIsReplacedWhole) {
     // Longer than a page, so a write without truncation would leave a tail.
     old.write(QByteArray(2 * 1024 * 1024, 'x'));
   }
-  const QImage page = PageOf(2015, 2);
+  const QImage page = PageImage(2015, 2);
   SaveBmpFile(page, PathOf("page.bmp"));
   EXPECT_EQ(ReadAll(PathOf("page.bmp")), EncodeBmp(page));
   EXPECT_EQ(Entries(), QStringList{"page.bmp"});
@@ -112,7 +94,7 @@ TEST_F(BmpFile, FailedWriteLeavesTheOldFileAndNamesTheReason) {
   rlimit small = saved;
   small.rlim_cur = 64 * 1024;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::string message = FailureOf(PageOf(2008, 2), PathOf("keep.bmp"));
+  const std::string message = FailureOf(PageImage(2008, 2), PathOf("keep.bmp"));
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, savedHandler);
 
@@ -124,14 +106,14 @@ TEST_F(BmpFile, FailedWriteLeavesTheOldFileAndNamesTheReason) {
 
 TEST_F(BmpFile, MissingFolderNamesTheFileAndTheReason) {
   const QString fileName = PathOf("no-such-folder/page.bmp");
-  const std::string message = FailureOf(PageOf(2008, 2), fileName);
+  const std::string message = FailureOf(PageImage(2008, 2), fileName);
   EXPECT_NE(message.find(fileName.toStdString()), std::string::npos) << message;
   EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
 }
 
 TEST_F(BmpFile, FolderAsTargetIsRefusedAndKept) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
-  FailureOf(PageOf(2008, 2), PathOf("folder"));
+  FailureOf(PageImage(2008, 2), PathOf("folder"));
   EXPECT_TRUE(QFileInfo(PathOf("folder")).isDir());
 }
 
@@ -141,7 +123,7 @@ TEST_F(BmpFile, FullDeviceIsWrittenInPlaceAndStaysADevice) {
   if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
     GTEST_SKIP() << "cannot make a device node here (needs root)";
   }
-  const std::string message = FailureOf(PageOf(2008, 2), PathOf("full"));
+  const std::string message = FailureOf(PageImage(2008, 2), PathOf("full"));
   EXPECT_NE(message.find(node), std::string::npos) << message;
   EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
   struct stat after {};
@@ -156,7 +138,7 @@ TEST_F(BmpFile, FifoIsWrittenInPlace) {
   // A reader end opened first, non-blocking, so the save's open does not wait.
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  const QImage page = PageOf(2008, 2);
+  const QImage page = PageImage(2008, 2);
   const QByteArray expected = EncodeBmp(page);
   ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, expected.size()), 0) << "room for a whole page in the pipe";
   SaveBmpFile(page, PathOf("pipe"));

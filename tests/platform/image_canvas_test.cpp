@@ -10,23 +10,12 @@
 #include <QRect>
 #include <cstdint>
 
-#include "calendar_engine.h"
-#include "calendar_page.h"
+#include "page_image.h"
 
 namespace {
 
 constexpr int kRuleRows[] = {39, 78, 117, 156, 195, 234, 273, 312};
 constexpr int kRuleColumns[] = {62, 124, 186, 248, 310, 372, 434, 496};
-
-void DrawMonth(ImageCanvas& canvas, int32_t year, int32_t month) {
-  CalendarEngine calendar;
-  calendar.TargetYear = year;
-  calendar.TargetMonth = month;
-  calendar.SetReferenceDate();
-  calendar.FillMonthTables();
-  calendar.FindFirstWeekday();
-  CalendarPage(calendar, canvas).DrawPage();
-}
 
 bool IsBlack(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); }
 

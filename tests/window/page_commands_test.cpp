@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "main_window.h"
 #include "modal_dialog.h"
 #include "page_cells.h"
@@ -30,18 +31,6 @@ namespace {
 
 constexpr QSize kPageClient(731, 373);
 constexpr QSize kInputClient(427, 172);
-
-QByteArray ReadAll(const QString& fileName) {
-  QFile file(fileName);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
-  return file.readAll();
-}
-
-void WriteFile(const QString& fileName, const QByteArray& bytes) {
-  QFile file(fileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A shown window, its errors recorded, and a folder to save into.
 class SaveImage : public ::testing::Test {
@@ -241,7 +230,7 @@ TEST_F(SaveImageFailure, ReadOnlyFolderKeepsTheOldFile) {
 }
 
 TEST_F(SaveImageFailure, FullDeviceStaysADevice) {
-  // A private node for the "full" device (1, 7), never the system's /dev/full.
+  // A private node for the "full" device (1, 7) in our own folder, never the system's node.
   const std::string node = PathOf("full").toStdString();
   if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
     GTEST_SKIP() << "cannot make a device node here (needs root)";

@@ -1,0 +1,22 @@
+// The page of one month drawn on the real image canvas, as the window, the
+// renderer and a saved file should show it.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+#include "calendar_engine.h"
+#include "calendar_page.h"
+#include "image_canvas.h"
+
+inline void DrawMonth(ImageCanvas& canvas, int32_t year, int32_t month) {
+  const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
+  CalendarPage(calendar, canvas).DrawPage();
+}
+
+// 561 x 353, RGB32 so that it compares equal to a picture read back from a file.
+inline QImage PageImage(int32_t year, int32_t month) {
+  ImageCanvas canvas(561, 353);
+  DrawMonth(canvas, year, month);
+  return canvas.Image().convertToFormat(QImage::Format_RGB32);
+}
