@@ -17,7 +17,6 @@
 
 #include "page_cells.h"
 #include "pdf_pages.h"
-#include "pdf_pictures.h"
 #include "private_cups.h"
 
 namespace {

@@ -41,22 +41,6 @@ QImage RuledPicture() {
   return picture;
 }
 
-// Centres of the runs of dark pixels along one row (or one column) of a page.
-std::vector<double> DarkRuns(const QImage& page, bool alongRow, int at) {
-  const int length = alongRow ? page.width() : page.height();
-  std::vector<double> centres;
-  int start = -1;
-  for (int i = 0; i <= length; ++i) {
-    const bool dark = i < length && qGray(alongRow ? page.pixel(i, at) : page.pixel(at, i)) < 128;
-    if (dark && start < 0) start = i;
-    if (!dark && start >= 0) {
-      centres.push_back((start + i) / 2.0);  // centre of pixels start..i-1, in page units
-      start = -1;
-    }
-  }
-  return centres;
-}
-
 // Where the rules must be: the printable area's corner plus the rule's offset,
 // both in 96-dpi pixels, to the centre of the rule's pixel.
 std::vector<double> Expected(const std::vector<int>& offsets, double marginPixels) {

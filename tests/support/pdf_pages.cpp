@@ -1,4 +1,4 @@
-// Turns a printed PDF back into pictures, one per page, for pixel checks.
+// Reads a printed PDF back through poppler's command-line tools.
 #include "pdf_pages.h"
 
 #include <gtest/gtest.h>
@@ -6,16 +6,21 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 
-std::vector<QImage> RenderPdfPages(const std::filesystem::path& pdf, int dpi) {
-  QString program = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+namespace {
+
+// Runs poppler's `tool` on `pdf` with `options`, writing PNG files named
+// `prefix`-N.png into `folder`; then loads them in order. On any failure adds a
+// test failure naming the tool and returns nothing.
+std::vector<QImage> RunPdfTool(const QString& tool, const QStringList& options,
+                               const std::filesystem::path& pdf, const QString& prefix) {
+  QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty()) program = QStandardPaths::findExecutable(tool, {"/usr/bin", "/bin"});
   if (program.isEmpty()) {
-    program = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"),
-                                             {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-  }
-  if (program.isEmpty()) {
-    ADD_FAILURE() << "pdftoppm not found: install poppler-utils (scripts/install-deps.sh)";
+    ADD_FAILURE() << tool.toStdString()
+                  << " not found: install poppler-utils (scripts/install-deps.sh)";
     return {};
   }
   QTemporaryDir folder;
@@ -23,21 +28,49 @@ std::vector<QImage> RenderPdfPages(const std::filesystem::path& pdf, int dpi) {
     ADD_FAILURE() << "no temporary folder: " << folder.errorString().toStdString();
     return {};
   }
-  QProcess render;
-  render.setProcessChannelMode(QProcess::MergedChannels);
-  render.start(program, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                         QString::fromStdString(pdf.string()), folder.filePath("page")});
-  if (!render.waitForFinished(30000) || render.exitStatus() != QProcess::NormalExit ||
-      render.exitCode() != 0) {
-    ADD_FAILURE() << "pdftoppm failed on " << pdf << ": " << render.readAll().toStdString();
+  QProcess run;
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(program, QStringList(options)
+                         << QString::fromStdString(pdf.string()) << folder.filePath(prefix));
+  if (!run.waitForFinished(30000) || run.exitStatus() != QProcess::NormalExit ||
+      run.exitCode() != 0) {
+    ADD_FAILURE() << tool.toStdString() << " failed on " << pdf << ": "
+                  << run.readAll().toStdString();
     return {};
   }
-  // page-1.png, page-2.png, ... (zero-padded to the same width, so names sort).
-  std::vector<QImage> pages;
+  // prefix-1.png, prefix-2.png, ... (zero-padded to the same width, so names sort).
+  std::vector<QImage> images;
   const QDir dir(folder.path());
-  for (const QString& name :
-       dir.entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name)) {
-    pages.emplace_back(dir.filePath(name));
+  for (const QString& name : dir.entryList({prefix + "-*.png"}, QDir::Files, QDir::Name)) {
+    images.emplace_back(dir.filePath(name));
   }
-  return pages;
+  return images;
+}
+
+}  // namespace
+
+std::vector<QImage> RenderPdfPages(const std::filesystem::path& pdf, int dpi) {
+  return RunPdfTool("pdftoppm", {"-r", QString::number(dpi), "-png"}, pdf, "page");
+}
+
+std::vector<QImage> PicturesInPdf(const std::filesystem::path& pdf) {
+  // -png writes every picture losslessly, whatever its encoding in the PDF.
+  std::vector<QImage> pictures = RunPdfTool("pdfimages", {"-png"}, pdf, "picture");
+  for (QImage& picture : pictures) picture = picture.convertToFormat(QImage::Format_RGB32);
+  return pictures;
+}
+
+std::vector<double> DarkRuns(const QImage& page, bool alongRow, int at) {
+  const int length = alongRow ? page.width() : page.height();
+  std::vector<double> centres;
+  int start = -1;
+  for (int i = 0; i <= length; ++i) {
+    const bool dark = i < length && qGray(alongRow ? page.pixel(i, at) : page.pixel(at, i)) < 128;
+    if (dark && start < 0) start = i;
+    if (!dark && start >= 0) {
+      centres.push_back((start + i) / 2.0);  // centre of pixels start..i-1
+      start = -1;
+    }
+  }
+  return centres;
 }

@@ -1,4 +1,5 @@
-// Turns a printed PDF back into pictures, one per page, for pixel checks.
+// Reads a printed PDF back, for pixel checks: its pages rendered, the pictures
+// it carries, and where the dark marks on a rendered page lie.
 #pragma once
 
 #include <QImage>
@@ -9,3 +10,12 @@
 // pixel stands for one window pixel. Adds a test failure, with pdftoppm's message,
 // and returns no pages when the file cannot be rendered.
 std::vector<QImage> RenderPdfPages(const std::filesystem::path& pdf, int dpi = 96);
+
+// Every picture in `pdf`, in page order, exactly as stored (no rendering, so no
+// scaling or smoothing), through pdfimages; RGB32. Adds a test failure and
+// returns none when it cannot run.
+std::vector<QImage> PicturesInPdf(const std::filesystem::path& pdf);
+
+// Centres of the runs of dark pixels along row `at` (alongRow) or column `at`
+// of a rendered page, in pixels.
+std::vector<double> DarkRuns(const QImage& page, bool alongRow, int at);

@@ -17,7 +17,6 @@
 #include "main_window.h"
 #include "modal_dialog.h"
 #include "pdf_pages.h"
-#include "pdf_pictures.h"
 #include "private_cups.h"
 
 namespace {
@@ -42,22 +41,6 @@ constexpr QSize kPageClient(731, 373);
 constexpr QSize kInputClient(427, 172);
 // A4, 595 x 842 points, at 96 dpi.
 constexpr QSize kSheet(794, 1123);
-
-// Centres of the runs of dark pixels along one row (or column) of a sheet.
-std::vector<double> DarkRuns(const QImage& sheet, bool alongRow, int at) {
-  const int length = alongRow ? sheet.width() : sheet.height();
-  std::vector<double> centres;
-  int start = -1;
-  for (int i = 0; i <= length; ++i) {
-    const bool dark = i < length && qGray(alongRow ? sheet.pixel(i, at) : sheet.pixel(at, i)) < 128;
-    if (dark && start < 0) start = i;
-    if (!dark && start >= 0) {
-      centres.push_back((start + i) / 2.0);
-      start = -1;
-    }
-  }
-  return centres;
-}
 
 // The smallest rectangle holding every pixel that is not paper white.
 QRect InkedArea(const QImage& sheet) {
