@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
         return kExitWriteFailed;
       }
     } else {
-      SaveBmpFile(canvas.Image(), QFile::decodeName(fileName.c_str()));
+      SaveBmpFile(canvas.Image(), fileName);
     }
   } catch (const std::exception& error) {
     Complain(error.what());

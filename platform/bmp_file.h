@@ -3,20 +3,12 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QString>
-#include <stdexcept>
+#include <string>
 
-// A file could not be written; what() names the file and the system's reason.
-class WriteError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+#include "save_file.h"
 
-// The image as the bytes of a BMP file.
+// The image as the bytes of a BMP file. Throws WriteError if it cannot be encoded.
 QByteArray EncodeBmp(const QImage& image);
 
-// Writes the image as BMP under fileName. A regular file (or a new name) is
-// written to a temporary file beside it and renamed over it, so a failed save
-// leaves no partial file and the old file untouched. A device or FIFO is
-// written in place and never replaced. Throws WriteError on failure.
-void SaveBmpFile(const QImage& image, const QString& fileName);
+// Writes the image as BMP under name (exact bytes) through SaveFile.
+void SaveBmpFile(const QImage& image, const std::string& name);

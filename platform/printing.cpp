@@ -50,7 +50,9 @@ std::unique_ptr<QPrinter> CopyPrinter(const QPrinter& from) {
 
 bool PrinterAvailable() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
-void PrintImage(QPrinter& printer, const QImage& image) {
+void PrintImage(QPrinter& printer, const QImage& image) { PrintImages(printer, {image}); }
+
+void PrintImages(QPrinter& printer, const std::vector<QImage>& images) {
   // QPrinter's own state cannot tell: with no printer it quietly switches to PDF
   // output, and on a queue that has since been deleted it "prints" into nothing.
   const QStringList printers = QPrinterInfo::availablePrinterNames();
@@ -75,7 +77,12 @@ void PrintImage(QPrinter& printer, const QImage& image) {
   // Qt's PDF output (which CUPS printing goes through) would otherwise store the
   // picture as JPEG, blurring its rules and text.
   painter.setRenderHint(QPainter::LosslessImageRendering);
-  painter.drawImage(QPointF(0, 0), image);
+  bool first = true;
+  for (const QImage& image : images) {
+    if (!first && !printer.newPage()) throw ErrorNaming("Printing on \"%1\" failed", target);
+    first = false;
+    painter.drawImage(QPointF(0, 0), image);
+  }
   // end() reports success even when the scheduler later rejects the job; a false
   // here is a failure seen on our side (the spool file could not be written).
   if (!painter.end()) throw ErrorNaming("Printing on \"%1\" failed", target);

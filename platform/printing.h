@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 #include <stdexcept>
 
 class QImage;
@@ -28,6 +29,9 @@ bool PrinterAvailable();
 // (kNoPrinterMessage), when the printer's queue has gone, or when the print
 // system refuses to start the job.
 void PrintImage(QPrinter& printer, const QImage& image);
+
+// The same for several pictures in one job, one page each, in order.
+void PrintImages(QPrinter& printer, const std::vector<QImage>& images);
 
 // Runs the print dialog on a copy of `current`. Returns the printer as the user
 // confirmed it, or nullptr when the dialog was cancelled. `current` is never

@@ -313,7 +313,7 @@ void TForm1::saveimage1Click(QObject*) {
   const QImage& page = Image1->Picture();
   if (page.isNull()) return;
   // The page is saved even while hidden after new: it is still the last one.
-  SaveBmpFile(page, chosen.first());
+  SaveBmpFile(page, NativeFileName(chosen.first()));
 }
 
 void TForm1::printoptions1Click(QObject*) {

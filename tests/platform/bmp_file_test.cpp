@@ -26,7 +26,7 @@ namespace {
 // Throws if the save succeeds; otherwise the WriteError's message.
 std::string FailureOf(const QImage& image, const QString& fileName) {
   try {
-    SaveBmpFile(image, fileName);
+    SaveBmpFile(image, fileName.toStdString());
   } catch (const WriteError& error) {
     return error.what();
   }
@@ -61,7 +61,7 @@ TEST(BmpEncoding, NullImageIsAnError) { EXPECT_THROW(EncodeBmp(QImage()), WriteE
 
 TEST_F(BmpFile, NewFileHoldsThePictureAndNothingIsLeftBeside) {
   const QImage page = PageImage(2008, 2);
-  SaveBmpFile(page, PathOf("feb.bmp"));
+  SaveBmpFile(page, PathOf("feb.bmp").toStdString());
   EXPECT_EQ(ReadAll(PathOf("feb.bmp")), EncodeBmp(page));
   EXPECT_EQ(Entries(), QStringList{"feb.bmp"});
 }
@@ -74,7 +74,7 @@ TEST_F(BmpFile, ExistingFileIsReplacedWhole) {
     old.write(QByteArray(2 * 1024 * 1024, 'x'));
   }
   const QImage page = PageImage(2015, 2);
-  SaveBmpFile(page, PathOf("page.bmp"));
+  SaveBmpFile(page, PathOf("page.bmp").toStdString());
   EXPECT_EQ(ReadAll(PathOf("page.bmp")), EncodeBmp(page));
   EXPECT_EQ(Entries(), QStringList{"page.bmp"});
 }
@@ -141,7 +141,7 @@ TEST_F(BmpFile, FifoIsWrittenInPlace) {
   const QImage page = PageImage(2008, 2);
   const QByteArray expected = EncodeBmp(page);
   ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, expected.size()), 0) << "room for a whole page in the pipe";
-  SaveBmpFile(page, PathOf("pipe"));
+  SaveBmpFile(page, PathOf("pipe").toStdString());
   QByteArray received;
   char chunk[65536];
   ssize_t got = 0;
