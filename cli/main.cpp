@@ -1,4 +1,5 @@
 // monthpage-render: draws one month's calendar page as a BMP, without a display.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -45,6 +46,28 @@ void Complain(const std::string& message) {
   std::fprintf(stderr, "monthpage-render: %s\n", message.c_str());
 }
 
+struct StandardStreams {
+  bool outputClosed = false;
+};
+
+// A descriptor among 0..2 that the caller closed would be taken by the next
+// file anyone opens (Qt opens several at start-up), and writing the page to
+// "standard output" would then go into that file. /dev/null is parked on each
+// closed one instead, and the closing remembered.
+StandardStreams ParkClosedStandardStreams() {
+  StandardStreams streams;
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) streams.outputClosed = true;
+    const int parked = ::open("/dev/null", O_RDWR);
+    if (parked != fd && parked >= 0) {
+      ::dup2(parked, fd);
+      ::close(parked);
+    }
+  }
+  return streams;
+}
+
 // Writes all of bytes to standard output; false with errno set on failure.
 bool WriteStandardOutput(const QByteArray& bytes) {
   const char* data = bytes.constData();
@@ -73,6 +96,7 @@ void DropStartupNotes(QtMsgType type, const QMessageLogContext& context, const Q
 }  // namespace
 
 int main(int argc, char** argv) {
+  const StandardStreams streams = ParkClosedStandardStreams();
   // Options come before the operands; "--" ends them, though a negative YEAR
   // such as "-5" needs no "--" since no option looks like a number.
   std::vector<std::string> operands;
@@ -115,10 +139,12 @@ int main(int argc, char** argv) {
   // reported, instead of the signal ending the process without a word.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  // Fonts need a QGuiApplication, and the page needs no screen: the offscreen
-  // platform unless the caller chose one. Qt sees no arguments of ours, so a
-  // file named like a Qt option ("-style") stays a file name.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Fonts need a QGuiApplication, and the page needs no screen: always the
+  // offscreen platform, since any other one (wayland, xcb, eglfs without a
+  // display, or a name Qt does not know) would abort the run at start-up. Qt
+  // sees no arguments of ours, so a file named like a Qt option ("-style")
+  // stays a file name.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   const QtMessageHandler previousHandler = qInstallMessageHandler(DropStartupNotes);
@@ -131,7 +157,8 @@ int main(int argc, char** argv) {
     CalendarPage(calendar, canvas).DrawPage();
 
     if (fileName == "-") {
-      if (!WriteStandardOutput(EncodeBmp(canvas.Image()))) {
+      if (streams.outputClosed) errno = EBADF;
+      if (streams.outputClosed || !WriteStandardOutput(EncodeBmp(canvas.Image()))) {
         Complain(std::string("Cannot write standard output: ") + std::strerror(errno));
         return kExitWriteFailed;
       }

@@ -32,12 +32,16 @@ struct Result {
 
 // Runs program with args and nothing in the environment but PATH, so neither
 // DISPLAY nor QT_QPA_PLATFORM nor XDG_RUNTIME_DIR is there to help.
+// extraEnvironment: NAME=value pairs added to it.
 Result RunBare(const QString& program, const QStringList& args, const QString& stdoutFile = {},
-               const QString& workingDir = {}) {
+               const QString& workingDir = {}, const QStringList& extraEnvironment = {}) {
   QProcess process;
   if (!workingDir.isEmpty()) process.setWorkingDirectory(workingDir);
   QProcessEnvironment bare;
   bare.insert("PATH", "/usr/bin:/bin");
+  for (const QString& pair : extraEnvironment) {
+    bare.insert(pair.section('=', 0, 0), pair.section('=', 1));
+  }
   process.setProcessEnvironment(bare);
   if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
   process.start(program, args);
@@ -268,6 +272,36 @@ TEST_F(RenderProcess, UnwritableNamesFailWithTheReason) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
   EXPECT_TRUE(QFileInfo(PathOf("folder")).isDir());
+}
+
+// Whatever QT_QPA_PLATFORM says, the renderer needs no screen: a platform
+// that cannot start here must not take the page down with it.
+class RenderAnyPlatform : public RenderProcess,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RenderAnyPlatform, DrawsThePageWhateverThePlatformVariableHolds) {
+  const Result result = RunBare(MONTHPAGE_RENDER, {"2008", "2", PathOf("page.bmp")}, {}, {},
+                                {QString("QT_QPA_PLATFORM=") + GetParam()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(QImage(PathOf("page.bmp")).convertToFormat(QImage::Format_RGB32) ==
+              PageImage(2008, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, RenderAnyPlatform,
+                         ::testing::Values("wayland", "xcb", "eglfs", "", "offscreen"),
+                         [](const auto& info) {
+                           const std::string name = info.param;
+                           return name.empty() ? std::string("SetButEmpty") : name;
+                         });
+
+TEST_F(RenderProcess, ClosedStandardOutputIsReportedAsSuch) {
+  // Qt opens files of its own at start-up; none may land on descriptor 1 and
+  // turn "-" into a write to some other file.
+  const Result result =
+      RunBare("/bin/bash", {"-c", "exec \"$0\" \"$@\" >&-", MONTHPAGE_RENDER, "2008", "2", "-"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "monthpage-render: Cannot write standard output: Bad file descriptor\n");
 }
 
 }  // namespace
