@@ -214,14 +214,16 @@ void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
 
 void Print(const RenderRequest& request) {
   if (!PrinterAvailable()) throw PrintError(kNoPrinterMessage);
-  QPrinter printer;
+  // The window's printer: the default queue, or the one named, at the
+  // printer's full resolution.
+  QPrinterInfo queue = QPrinterInfo::defaultPrinter();
   if (!request.printer.empty()) {
-    const QPrinterInfo queue = QPrinterInfo::printerInfo(QString::fromStdString(request.printer));
+    queue = QPrinterInfo::printerInfo(QString::fromStdString(request.printer));
     if (queue.isNull()) {
       throw PrintError("The printer \"" + request.printer + "\" is not available");
     }
-    printer.setPrinterName(queue.printerName());
   }
+  QPrinter printer(queue, QPrinter::HighResolution);
   std::vector<QImage> pages;
   for (const Month& month : MonthsOf(request)) {
     ImageCanvas canvas(kPageWidth, kPageHeight);

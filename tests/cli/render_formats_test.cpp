@@ -336,4 +336,103 @@ TEST_P(RenderNaming, OneFilePerPageNamedByThePlaceholders) {
 INSTANTIATE_TEST_SUITE_P(Placeholders, RenderNaming, ::testing::ValuesIn(kNamings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RenderProcess, FailingPageStopsTheRunAndKeepsTheEarlierOnes) {
+  // A folder where May's file should go: that page cannot be written.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("cal-05.png"));
+  const Result result = Render({"2027", "all", PathOf("cal-%m.png")});
+  EXPECT_EQ(result.exitCode, 1);
+  const std::string start =
+      "monthpage-render: Cannot write \"" + PathOf("cal-05.png").toStdString() + "\": ";
+  EXPECT_EQ(result.err.rfind(start, 0), 0u) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_EQ(Entries(),
+            QStringList({"cal-01.png", "cal-02.png", "cal-03.png", "cal-04.png", "cal-05.png"}));
+  for (int month = 1; month <= 4; ++month) {
+    ExpectPixelsOf(PathOf(QString("cal-%1.png").arg(month, 2, 10, QChar('0'))), 2027, month);
+  }
+}
+
+TEST_F(RenderProcess, PdfIsWrittenWholeOrNotAtAll) {
+  const Result missingFolder = Render({"2027", "all", PathOf("missing/year.pdf")});
+  EXPECT_EQ(missingFolder.exitCode, 1);
+  EXPECT_EQ(missingFolder.err, "monthpage-render: Cannot write \"" +
+                                   PathOf("missing/year.pdf").toStdString() +
+                                   "\": No such file or directory\n");
+  EXPECT_TRUE(Entries().isEmpty());
+
+  // The disk fills up halfway through the document (an 8 KiB file size limit;
+  // a year is about 26 KiB): last year's document stays as it was.
+  const QByteArray oldBytes = "last year's calendar";
+  WriteFile(PathOf("year.pdf"), oldBytes);
+  const Result full = RunBare("/bin/bash", {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"",
+                                            MONTHPAGE_RENDER, "2027", "all", PathOf("year.pdf")});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_EQ(full.err, "monthpage-render: Cannot write \"" + PathOf("year.pdf").toStdString() +
+                          "\": File too large\n");
+  EXPECT_EQ(ReadAll(PathOf("year.pdf")), oldBytes);
+  EXPECT_EQ(Entries(), QStringList{"year.pdf"});
+}
+
+// --paper and --fit: the sheet's size, and where the page's rules land on it.
+struct SheetCase {
+  const char* name;
+  QStringList options;
+  const char* file;
+  QSize sheetPixels;  // at 96 dpi, as rasterised
+  double marginPoints;
+  double scale;  // of the page on the sheet
+};
+
+void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
+
+// The printable width of a sheet (points) over the page's width (pixels).
+double FitScale(double sheetWidthPoints) { return (sheetWidthPoints - 20) * 96 / 72 / 561; }
+
+const SheetCase kSheets[] = {
+    // 561 x 353 pixels are 420.75 x 264.75 points; PDF sizes are whole points.
+    {"PageSizedByDefault", {}, "page.pdf", {562, 354}, 0, 1},
+    {"PageSizedFitIsTheSame", {"--paper", "page", "--fit"}, "page.pdf", {562, 354}, 0, 1},
+    {"A4AtScreenSize", {"--paper", "a4"}, "page.pdf", {794, 1123}, 10, 1},
+    {"A4Fit", {"--paper=A4", "--fit"}, "page.pdf", {794, 1123}, 10, FitScale(595.28)},
+    {"LetterAtScreenSize", {"--paper", "letter"}, "page.pdf", {816, 1056}, 10, 1},
+    {"LetterFit", {"--fit", "--paper", "letter"}, "page.pdf", {816, 1056}, 10, FitScale(612)},
+    {"SvgOnA4", {"--paper", "a4"}, "page.svg", {794, 1123}, 10, 1},
+    {"SvgFitOnLetter", {"--paper", "letter", "--fit"}, "page.svg", {816, 1056}, 10, FitScale(612)},
+};
+
+class RenderSheet : public RenderProcess, public ::testing::WithParamInterface<SheetCase> {};
+
+TEST_P(RenderSheet, PageAtThePrintableCornerAtItsScale) {
+  const SheetCase& c = GetParam();
+  const Result result = Render(QStringList(c.options) << "2008"
+                                                      << "2" << PathOf(c.file));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::vector<QImage> pages = Rasterise(PathOf(c.file));
+  ASSERT_EQ(pages.size(), 1u);
+  const QImage& page = pages.front();
+  EXPECT_EQ(page.size(), c.sheetPixels);
+
+  // Window pixel p of the page covers sheet pixels from origin + p * scale on.
+  const double origin = c.marginPoints * 96 / 72;
+  const auto onSheet = [&](double pixel) { return origin + pixel * c.scale; };
+  std::vector<double> columns;
+  std::vector<double> rows;
+  for (int k = 1; k <= 8; ++k) {
+    columns.push_back(onSheet(62 * k + 0.5));
+    rows.push_back(onSheet(39 * k + 0.5));
+  }
+  const std::vector<double> foundColumns = DarkRuns(page, true, static_cast<int>(onSheet(83)));
+  const std::vector<double> foundRows = DarkRuns(page, false, static_cast<int>(onSheet(489)));
+  ASSERT_EQ(foundColumns.size(), columns.size());
+  ASSERT_EQ(foundRows.size(), rows.size());
+  // A rule whose edge falls between two pixels darkens the nearer one.
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    EXPECT_NEAR(foundColumns[i], columns[i], 1.0) << "vertical rule " << i + 1;
+    EXPECT_NEAR(foundRows[i], rows[i], 1.0) << "horizontal rule " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, RenderSheet, ::testing::ValuesIn(kSheets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
