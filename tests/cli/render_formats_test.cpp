@@ -18,6 +18,7 @@
 #include "calendar_engine.h"
 #include "file_bytes.h"
 #include "page_cells.h"
+#include "page_formats.h"
 #include "page_image.h"
 #include "pdf_pages.h"
 #include "render_process.h"
@@ -141,6 +142,23 @@ TEST_P(RenderFormat, WritesTheFormatAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Names, RenderFormat, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The page is black and white and is stored as a one-bit PNG; any other
+// picture must still come back exactly, not rounded to black or white.
+TEST(EncodePng, EveryPictureReadsBackAsTheSamePixels) {
+  QImage grey = PageImage(2008, 2);
+  grey.setPixel(100, 100, qRgb(128, 128, 128));
+  QImage nearlyWhite = PageImage(2008, 2);
+  nearlyWhite.setPixel(560, 352, qRgb(255, 255, 254));
+  QImage translucent(40, 30, QImage::Format_ARGB32);
+  translucent.fill(qRgba(0, 0, 0, 0));
+  translucent.setPixel(5, 5, qRgba(255, 255, 255, 255));
+  for (const QImage& picture : {PageImage(2008, 2), grey, nearlyWhite, translucent}) {
+    const QImage back = QImage::fromData(EncodePng(picture), "PNG");
+    EXPECT_TRUE(back.convertToFormat(picture.format()) == picture);
+  }
+  EXPECT_EQ(QImage::fromData(EncodePng(PageImage(2008, 2)), "PNG").depth(), 1);
+}
 
 // PDF and SVG draw the page again as lines and text. Rasterised at 96 dpi,
 // every rule lies where the window's bitmap has it, and exactly the cells that
