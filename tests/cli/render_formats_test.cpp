@@ -373,20 +373,17 @@ TEST_F(RenderProcess, FailingPageStopsTheRunAndKeepsTheEarlierOnes) {
 TEST_F(RenderProcess, PdfIsWrittenWholeOrNotAtAll) {
   const Result missingFolder = Render({"2027", "all", PathOf("missing/year.pdf")});
   EXPECT_EQ(missingFolder.exitCode, 1);
-  EXPECT_EQ(missingFolder.err, "monthpage-render: Cannot write \"" +
-                                   PathOf("missing/year.pdf").toStdString() +
-                                   "\": No such file or directory\n");
+  EXPECT_EQ(missingFolder.err,
+            CannotWrite(PathOf("missing/year.pdf"), "No such file or directory"));
   EXPECT_TRUE(Entries().isEmpty());
 
   // The disk fills up halfway through the document (an 8 KiB file size limit;
   // a year is about 26 KiB): last year's document stays as it was.
   const QByteArray oldBytes = "last year's calendar";
   WriteFile(PathOf("year.pdf"), oldBytes);
-  const Result full = RunBare("/bin/bash", {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"",
-                                            MONTHPAGE_RENDER, "2027", "all", PathOf("year.pdf")});
+  const Result full = RenderWithFileSizeLimit(8, {"2027", "all", PathOf("year.pdf")});
   EXPECT_EQ(full.exitCode, 1);
-  EXPECT_EQ(full.err, "monthpage-render: Cannot write \"" + PathOf("year.pdf").toStdString() +
-                          "\": File too large\n");
+  EXPECT_EQ(full.err, CannotWrite(PathOf("year.pdf"), "File too large"));
   EXPECT_EQ(ReadAll(PathOf("year.pdf")), oldBytes);
   EXPECT_EQ(Entries(), QStringList{"year.pdf"});
 }

@@ -52,6 +52,19 @@ inline Result Render(const QStringList& args, const QString& stdoutFile = {},
   return RunBare(MONTHPAGE_RENDER, args, stdoutFile, workingDir);
 }
 
+// The renderer with a file size limit of kib KiB, which stands in for a full disk.
+inline Result RenderWithFileSizeLimit(int kib, const QStringList& args) {
+  return RunBare(
+      "/bin/bash",
+      QStringList{"-c", QString("ulimit -f %1 && exec \"$0\" \"$@\"").arg(kib), MONTHPAGE_RENDER} +
+          args);
+}
+
+// The one line on standard error of a write that failed.
+inline std::string CannotWrite(const QString& file, const std::string& reason) {
+  return "monthpage-render: Cannot write \"" + file.toStdString() + "\": " + reason + "\n";
+}
+
 // A fresh folder for each test's files.
 class RenderProcess : public ::testing::Test {
  protected:

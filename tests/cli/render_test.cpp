@@ -227,11 +227,9 @@ TEST_F(RenderProcess, ExistingFileIsKeptWhenTheDiskFillsUp) {
   // A 64 KiB file size limit stands in for a full disk: a page is ~580 KiB.
   const QByteArray oldBytes = "yesterday's page";
   WriteFile(PathOf("page.bmp"), oldBytes);
-  const Result result = RunBare("/bin/bash", {"-c", "ulimit -f 64 && exec \"$0\" \"$@\"",
-                                              MONTHPAGE_RENDER, "2008", "2", PathOf("page.bmp")});
+  const Result result = RenderWithFileSizeLimit(64, {"2008", "2", PathOf("page.bmp")});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "monthpage-render: Cannot write \"" + PathOf("page.bmp").toStdString() +
-                            "\": File too large\n");
+  EXPECT_EQ(result.err, CannotWrite(PathOf("page.bmp"), "File too large"));
   EXPECT_EQ(ReadAll(PathOf("page.bmp")), oldBytes);
   EXPECT_EQ(Entries(), QStringList{"page.bmp"}) << "no temporary file left behind";
 }
