@@ -114,16 +114,20 @@ StandardStreams ParkClosedStandardStreams() {
   return streams;
 }
 
+[[noreturn]] void FailStandardOutput(int error) {
+  throw WriteError(std::string("Cannot write standard output: ") + std::strerror(error));
+}
+
 // Writes all of bytes to standard output; throws WriteError with the reason.
 void WriteStandardOutput(const QByteArray& bytes, const StandardStreams& streams) {
+  if (streams.outputClosed) FailStandardOutput(EBADF);
   const char* data = bytes.constData();
   std::size_t left = static_cast<std::size_t>(bytes.size());
-  if (streams.outputClosed) errno = EBADF;
-  while (streams.outputClosed || left > 0) {
-    const ssize_t written = streams.outputClosed ? -1 : ::write(STDOUT_FILENO, data, left);
+  while (left > 0) {
+    const ssize_t written = ::write(STDOUT_FILENO, data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      throw WriteError(std::string("Cannot write standard output: ") + std::strerror(errno));
+      FailStandardOutput(errno);
     }
     data += written;
     left -= static_cast<std::size_t>(written);
