@@ -1,9 +1,13 @@
-// monthpage-render: draws one month's calendar page as a BMP, without a display.
+// monthpage-render: draws months' calendar pages as pictures or PDF, or prints
+// them, without a display.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QString>
 #include <cerrno>
 #include <csignal>
@@ -18,7 +22,10 @@
 #include "calendar_engine.h"
 #include "calendar_page.h"
 #include "image_canvas.h"
-#include "text_to_integer.h"
+#include "page_formats.h"
+#include "printing.h"
+#include "render_options.h"
+#include "save_file.h"
 
 namespace {
 
@@ -26,39 +33,105 @@ constexpr int kPageWidth = 561;
 constexpr int kPageHeight = 353;
 
 constexpr int kExitOk = 0;
-constexpr int kExitWriteFailed = 1;
+constexpr int kExitFailed = 1;
 constexpr int kExitBadArguments = 2;
 
-const char* const kUsage =
-    "Usage: monthpage-render [--] YEAR MONTH FILE\n"
-    "Draws the calendar page of MONTH (1..12) of YEAR as a 561 x 353 BMP picture\n"
-    "and writes it to FILE, or to standard output when FILE is \"-\".\n"
-    "YEAR is any signed 32-bit year. YEAR and MONTH are decimal, or hexadecimal\n"
-    "after \"$\", \"x\" or \"0x\" (so \"$C\" is 12).\n"
+// Encoded pages are saved in batches of about this many bytes: one wait for
+// the disk per batch, and a year of BMPs or thousands of PNGs never all in
+// memory at once.
+constexpr qsizetype kBatchBytes = 32 << 20;
+
+const char* const kSynopsis =
+    "Usage: monthpage-render [OPTION]... [--] YEAR MONTH FILE\n"
+    "  or:  monthpage-render --print [--printer NAME] [--] YEAR MONTH\n";
+
+const char* const kHelp =
+    "Draws the calendar page of MONTH of YEAR, 561 x 353 pixels, and writes it to\n"
+    "FILE (\"-\" is standard output), or prints it. YEAR and MONTH are decimal,\n"
+    "or hexadecimal after \"$\", \"x\" or \"0x\" (\"$C\" is 12); YEAR is any\n"
+    "signed 32-bit year; an empty YEAR or MONTH counts as 1.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "Many pages in one run (at most 10000):\n"
+    "  YEAR   Y, or A:B for every year from A to B (\"-5:-1\")\n"
+    "  MONTH  M (1..12), A-B for every month from A to B (\"3-5\"), or \"all\"\n"
+    "A PDF holds all pages, one per page, in order. Other formats write a file\n"
+    "per page, named by placeholders in FILE: %m the month in two digits, %n the\n"
+    "month without padding, %y the year in at least four digits (\"-0044\"),\n"
+    "%% one percent sign. FILE needs %y for more than one year and %m or %n for\n"
+    "more than one month, and takes neither when there is only one.\n"
     "\n"
-    "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n";
+    "Options:\n"
+    "  --format bmp|png|pdf|svg  the file's format; without it the extension of\n"
+    "                      FILE (.bmp .png .pdf .svg, any case) tells, and BMP\n"
+    "                      for any other name and for \"-\"\n"
+    "  --paper page|a4|letter    PDF and SVG: the sheet; \"page\" (the default) is\n"
+    "                      the size of the picture, a4 and letter place the page\n"
+    "                      at its on-screen size at the top-left of the printable\n"
+    "                      area, as the window prints it\n"
+    "  --fit               PDF and SVG: scale the page to the sheet's printable width\n"
+    "  --print             print the pages on a printer instead, one job, as the\n"
+    "                      window prints\n"
+    "  --printer NAME      the print queue (default: the default queue)\n"
+    "  --help              show this help and exit\n"
+    "  --version           show the version and exit\n"
+    "\n"
+    "Examples:\n"
+    "  monthpage-render 2008 2 feb.bmp                 one page as BMP\n"
+    "  monthpage-render -- -44 3 - > march-44.bmp      a negative year, to standard output\n"
+    "  monthpage-render 2027 all cal-%m.png            a year of PNGs, cal-01 .. cal-12\n"
+    "  monthpage-render 2027 all year.pdf              a year in one PDF, a month a page\n"
+    "  monthpage-render --paper a4 --fit 2027 1-6 half.pdf   six A4 pages, page-wide\n"
+    "  monthpage-render 2020:2029 12 dec-%y.svg        ten Decembers as SVG\n"
+    "  monthpage-render --print 2027 5                 May 2027 on the default printer\n"
+    "  monthpage-render --print --printer office 2027 all    a year on the queue \"office\"\n"
+    "\n"
+    "Exit status: 0 done, 1 a page could not be written or printed (pages written\n"
+    "before it stay whole; a PDF is written whole or not at all), 2 bad arguments.\n";
 
 void Complain(const std::string& message) {
   std::fprintf(stderr, "monthpage-render: %s\n", message.c_str());
 }
 
-// Writes all of bytes to standard output; false with errno set on failure.
-bool WriteStandardOutput(const QByteArray& bytes) {
+struct StandardStreams {
+  bool outputClosed = false;
+};
+
+// A descriptor among 0..2 that the caller closed would be taken by the next
+// file anyone opens (Qt opens several at start-up), and writing the page to
+// "standard output" would then go into that file. /dev/null is parked on each
+// closed one instead, and the closing remembered.
+StandardStreams ParkClosedStandardStreams() {
+  StandardStreams streams;
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) streams.outputClosed = true;
+    const int parked = ::open("/dev/null", O_RDWR);
+    if (parked != fd && parked >= 0) {
+      ::dup2(parked, fd);
+      ::close(parked);
+    }
+  }
+  return streams;
+}
+
+[[noreturn]] void FailStandardOutput(int error) {
+  throw WriteError(std::string("Cannot write standard output: ") + std::strerror(error));
+}
+
+// Writes all of bytes to standard output; throws WriteError with the reason.
+void WriteStandardOutput(const QByteArray& bytes, const StandardStreams& streams) {
+  if (streams.outputClosed) FailStandardOutput(EBADF);
   const char* data = bytes.constData();
   std::size_t left = static_cast<std::size_t>(bytes.size());
   while (left > 0) {
     const ssize_t written = ::write(STDOUT_FILENO, data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      return false;
+      FailStandardOutput(errno);
     }
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  return true;
 }
 
 // Qt's start-up notes about the environment, such as "XDG_RUNTIME_DIR not
@@ -70,55 +143,137 @@ void DropStartupNotes(QtMsgType type, const QMessageLogContext& context, const Q
   }
 }
 
+struct Month {
+  int32_t year;
+  int month;
+};
+
+// The pages of the run, year by year, a month at a time.
+std::vector<Month> MonthsOf(const RenderRequest& request) {
+  std::vector<Month> months;
+  months.reserve(static_cast<std::size_t>(request.PageCount()));
+  for (int64_t year = request.firstYear; year <= request.lastYear; ++year) {
+    for (int month = request.firstMonth; month <= request.lastMonth; ++month) {
+      months.push_back({static_cast<int32_t>(year), month});
+    }
+  }
+  return months;
+}
+
+void DrawMonth(const Month& page, Canvas& canvas) {
+  const CalendarEngine calendar = CalendarEngine::ForMonth(page.year, page.month);
+  CalendarPage(calendar, canvas).DrawPage();
+}
+
+QByteArray EncodeOne(const RenderRequest& request, const Month& month, ImageCanvas& canvas) {
+  switch (request.format) {
+    case PictureFormat::kSvg:
+      return EncodeSvg(kPageWidth, kPageHeight, request.layout,
+                       [&](int, Canvas& svg) { DrawMonth(month, svg); });
+    case PictureFormat::kPng:
+      DrawMonth(month, canvas);
+      return EncodePng(canvas.Image());
+    case PictureFormat::kBmp:
+    case PictureFormat::kPdf:
+      break;
+  }
+  DrawMonth(month, canvas);
+  return EncodeBmp(canvas.Image());
+}
+
+void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
+  const std::vector<Month> months = MonthsOf(request);
+  if (request.format == PictureFormat::kPdf) {
+    // Made whole in memory first, so a failure on any page writes nothing.
+    const QByteArray pdf =
+        EncodePdf(static_cast<int>(months.size()), kPageWidth, kPageHeight, request.layout,
+                  [&](int page, Canvas& canvas) { DrawMonth(months[page], canvas); });
+    if (request.file == "-") {
+      WriteStandardOutput(pdf, streams);
+    } else {
+      SaveFile(pdf, FileNameFor(request.file, months.front().year, months.front().month));
+    }
+    return;
+  }
+
+  ImageCanvas canvas(kPageWidth, kPageHeight);
+  if (request.file == "-") {
+    WriteStandardOutput(EncodeOne(request, months.front(), canvas), streams);
+    return;
+  }
+  std::vector<FileToSave> batch;
+  qsizetype batchBytes = 0;
+  for (const Month& month : months) {
+    batch.push_back(
+        {FileNameFor(request.file, month.year, month.month), EncodeOne(request, month, canvas)});
+    batchBytes += batch.back().bytes.size();
+    if (batchBytes >= kBatchBytes) {
+      SaveFiles(batch);
+      batch.clear();
+      batchBytes = 0;
+    }
+  }
+  SaveFiles(batch);
+}
+
+void Print(const RenderRequest& request) {
+  if (!PrinterAvailable()) throw PrintError(kNoPrinterMessage);
+  // The window's printer: the default queue, or the one named, at the
+  // printer's full resolution.
+  QPrinterInfo queue = QPrinterInfo::defaultPrinter();
+  if (!request.printer.empty()) {
+    queue = QPrinterInfo::printerInfo(QString::fromStdString(request.printer));
+    if (queue.isNull()) {
+      throw PrintError("The printer \"" + request.printer + "\" is not available");
+    }
+  }
+  QPrinter printer(queue, QPrinter::HighResolution);
+  std::vector<QImage> pages;
+  for (const Month& month : MonthsOf(request)) {
+    ImageCanvas canvas(kPageWidth, kPageHeight);
+    DrawMonth(month, canvas);
+    pages.push_back(canvas.Image());
+  }
+  PrintImages(printer, pages);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Options come before the operands; "--" ends them, though a negative YEAR
-  // such as "-5" needs no "--" since no option looks like a number.
-  std::vector<std::string> operands;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return kExitOk;
-    } else if (!optionsEnded && arg == "--version") {
-      std::printf("monthpage-render %s\n", MONTHPAGE_VERSION);
-      return kExitOk;
-    } else {
-      operands.push_back(arg);
-    }
-  }
-  if (operands.size() != 3) {
-    std::fputs(kUsage, stderr);
-    return kExitBadArguments;
-  }
+  const StandardStreams streams = ParkClosedStandardStreams();
 
-  int32_t year = 0;
-  int32_t month = 0;
+  RenderRequest request;
   try {
-    year = StrToInt(operands[0]);
-    month = StrToInt(operands[1]);
-  } catch (const ConvertError& error) {
+    request = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& error) {
     Complain(error.what());
+    if (error.usage) {
+      std::fputs(kSynopsis, stderr);
+      std::fputs("Try 'monthpage-render --help' for more information.\n", stderr);
+    }
     return kExitBadArguments;
   }
-  if (month < 1 || month > 12) {
-    Complain("month " + std::to_string(month) + " is outside the range 1..12");
-    return kExitBadArguments;
+  if (request.action == RenderRequest::Action::kHelp) {
+    std::fputs(kSynopsis, stdout);
+    std::fputs(kHelp, stdout);
+    return kExitOk;
   }
-  const std::string& fileName = operands[2];
+  if (request.action == RenderRequest::Action::kVersion) {
+    std::printf("monthpage-render %s\n", MONTHPAGE_VERSION);
+    return kExitOk;
+  }
 
   // Past a file size limit, write() should fail with "File too large" and be
   // reported, instead of the signal ending the process without a word.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  // Fonts need a QGuiApplication, and the page needs no screen: the offscreen
-  // platform unless the caller chose one. Qt sees no arguments of ours, so a
-  // file named like a Qt option ("-style") stays a file name.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Fonts need a QGuiApplication, and the page needs no screen: always the
+  // offscreen platform, since any other one (wayland, xcb, eglfs without a
+  // display, or a name Qt does not know) would abort the run at start-up.
+  // Printing goes through the print system, not the screen, so it works there
+  // too. Qt sees no arguments of ours, so a file named like a Qt option
+  // ("-style") stays a file name.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   const QtMessageHandler previousHandler = qInstallMessageHandler(DropStartupNotes);
@@ -126,21 +281,14 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(previousHandler);
 
   try {
-    const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
-    ImageCanvas canvas(kPageWidth, kPageHeight);
-    CalendarPage(calendar, canvas).DrawPage();
-
-    if (fileName == "-") {
-      if (!WriteStandardOutput(EncodeBmp(canvas.Image()))) {
-        Complain(std::string("Cannot write standard output: ") + std::strerror(errno));
-        return kExitWriteFailed;
-      }
+    if (request.action == RenderRequest::Action::kPrint) {
+      Print(request);
     } else {
-      SaveBmpFile(canvas.Image(), fileName);
+      WriteFiles(request, streams);
     }
   } catch (const std::exception& error) {
     Complain(error.what());
-    return kExitWriteFailed;
+    return kExitFailed;
   }
   return kExitOk;
 }

@@ -21,90 +21,112 @@
 #include "file_bytes.h"
 #include "image_canvas.h"
 #include "page_image.h"
+#include "render_process.h"
 
 namespace {
 
-struct Result {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs program with args and nothing in the environment but PATH, so neither
-// DISPLAY nor QT_QPA_PLATFORM nor XDG_RUNTIME_DIR is there to help.
-Result RunBare(const QString& program, const QStringList& args, const QString& stdoutFile = {},
-               const QString& workingDir = {}) {
-  QProcess process;
-  if (!workingDir.isEmpty()) process.setWorkingDirectory(workingDir);
-  QProcessEnvironment bare;
-  bare.insert("PATH", "/usr/bin:/bin");
-  process.setProcessEnvironment(bare);
-  if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
-  process.start(program, args);
-  Result result;
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "did not finish normally: " << program.toStdString();
-    process.kill();
-    process.waitForFinished();
-    return result;
-  }
-  result.exitCode = process.exitCode();
-  result.out = process.readAllStandardOutput().toStdString();
-  result.err = process.readAllStandardError().toStdString();
-  return result;
-}
-
-Result Render(const QStringList& args, const QString& stdoutFile = {},
-              const QString& workingDir = {}) {
-  return RunBare(MONTHPAGE_RENDER, args, stdoutFile, workingDir);
-}
-
-class RenderProcess : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  QString PathOf(const QString& name) const { return dir.filePath(name); }
-  QStringList Entries() const {
-    return QDir(dir.path())
-        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  }
-
-  QTemporaryDir dir;
-};
-
-// Arguments that are refused before anything is drawn: status 2, one exact
-// line (or the usage) on standard error, nothing written.
+// Arguments that are refused before anything is drawn or written: status 2,
+// one exact line on standard error, the usage lines after it when the command
+// line's shape is wrong, and no file at all, not even the first page.
 struct RefusalCase {
   const char* name;
-  QStringList args;  // "OUT" stands for the output file
-  std::string err;   // exact; empty: the usage text
+  QStringList args;     // a word starting with "OUT" names a file in the test's folder
+  std::string message;  // the first line, after "monthpage-render: "
+  bool usage;           // the usage follows it
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 const RefusalCase kRefusals[] = {
-    {"LettersForYear",
-     {"abc", "2", "OUT"},
-     "monthpage-render: 'abc' is not a valid integer value\n"},
-    {"LettersForMonth",
-     {"2008", "abc", "OUT"},
-     "monthpage-render: 'abc' is not a valid integer value\n"},
-    {"BlankAfterYear",
-     {"2008 ", "2", "OUT"},
-     "monthpage-render: '2008 ' is not a valid integer value\n"},
-    {"EmptyYear", {"", "2", "OUT"}, "monthpage-render: '' is not a valid integer value\n"},
+    {"LettersForYear", {"abc", "2", "OUT"}, "'abc' is not a valid integer value", false},
+    {"LettersForMonth", {"2008", "abc", "OUT"}, "'abc' is not a valid integer value", false},
+    {"BlankAfterYear", {"2008 ", "2", "OUT"}, "'2008 ' is not a valid integer value", false},
     {"YearPastThirtyTwoBits",
      {"2147483648", "2", "OUT"},
-     "monthpage-render: '2147483648' is not a valid integer value\n"},
-    {"MonthThirteen",
-     {"2008", "13", "OUT"},
-     "monthpage-render: month 13 is outside the range 1..12\n"},
-    {"MonthZero", {"2008", "0", "OUT"}, "monthpage-render: month 0 is outside the range 1..12\n"},
-    {"HexMonthThirteen",
-     {"2008", "$D", "OUT"},
-     "monthpage-render: month 13 is outside the range 1..12\n"},
-    {"NoArguments", {}, ""},
-    {"TooFew", {"2008", "2"}, ""},
-    {"TooMany", {"2008", "2", "OUT", "extra"}, ""},
+     "'2147483648' is not a valid integer value",
+     false},
+    {"MonthThirteen", {"2008", "13", "OUT"}, "month 13 is outside the range 1..12", false},
+    {"MonthZero", {"2008", "0", "OUT"}, "month 0 is outside the range 1..12", false},
+    {"HexMonthThirteen", {"2008", "$D", "OUT"}, "month 13 is outside the range 1..12", false},
+    // A leading minus is a sign, not a range: "-3" is month -3.
+    {"NegativeMonth", {"2008", "-3", "OUT"}, "month -3 is outside the range 1..12", false},
+    {"NoArguments", {}, "missing operand", true},
+    {"TooFew", {"2008", "2"}, "missing operand", true},
+    {"TooMany", {"2008", "2", "OUT", "extra"}, "too many operands", true},
+    {"UnknownOption", {"--colour", "2008", "2", "OUT"}, "unrecognized option '--colour'", true},
+    {"OptionWithoutItsValue",
+     {"2008", "2", "OUT", "--format"},
+     "option '--format' requires an argument",
+     true},
+    {"UnknownFormat",
+     {"--format=gif", "2008", "2", "OUT"},
+     "unknown format 'gif' (bmp, png, pdf or svg)",
+     true},
+    {"UnknownPaper",
+     {"--paper", "a3", "2008", "2", "OUT.pdf"},
+     "unknown paper 'a3' (page, a4 or letter)",
+     true},
+    {"FitOnABitmap",
+     {"--fit", "2008", "2", "OUT.png"},
+     "--paper and --fit are for PDF and SVG files",
+     true},
+    {"PrinterWithoutPrint",
+     {"--printer", "office", "2008", "2", "OUT"},
+     "--printer goes with --print",
+     true},
+    {"PrintWithAFormat",
+     {"--print", "--format", "pdf", "2008", "2"},
+     "--print prints as the window does; --format, --paper and --fit are for files",
+     true},
+    // Month and year ranges, and the file names that must tell their pages apart.
+    {"MonthRangeBackwards",
+     {"2027", "5-3", "OUT-%m.png"},
+     "the month range '5-3' runs backwards",
+     false},
+    {"MonthRangePastDecember",
+     {"2027", "1-13", "OUT-%m.png"},
+     "month 13 is outside the range 1..12",
+     false},
+    {"YearRangeBackwards",
+     {"2030:2020", "1", "OUT-%y.png"},
+     "the year range '2030:2020' runs backwards",
+     false},
+    {"MonthsWithoutPlaceholder",
+     {"2027", "all", "OUT.png"},
+     "more than one month needs %m or %n in the file name, one file per page",
+     false},
+    {"MonthsToStandardOutput",
+     {"2027", "1-2", "-"},
+     "more than one month needs %m or %n in the file name, one file per page",
+     false},
+    {"YearsWithoutPlaceholder",
+     {"2026:2027", "all", "OUT-%m.svg"},
+     "more than one year needs %y in the file name, one file per page",
+     false},
+    {"MonthPlaceholderForOneMonth",
+     {"2027", "3", "OUT-%m.png"},
+     "the file name has a month placeholder, but only one month is drawn",
+     false},
+    {"UnpaddedPlaceholderForOneMonth",
+     {"2027", "3", "OUT-%n.bmp"},
+     "the file name has a month placeholder, but only one month is drawn",
+     false},
+    {"YearPlaceholderForOneYear",
+     {"2027", "all", "OUT-%y-%m.png"},
+     "the file name has %y, but only one year is drawn",
+     false},
+    {"PlaceholderInAPdf",
+     {"2027", "all", "OUT-%m.pdf"},
+     "a PDF holds every page in one file; its name takes no %y, %m or %n",
+     false},
+    {"MoreThanTenThousandPages",
+     {"1:834", "all", "OUT.pdf"},
+     "10008 pages asked for; one run draws at most 10000",
+     false},
+    {"WholeYearRange",
+     {"-2147483648:2147483647", "1", "OUT.pdf"},
+     "4294967296 pages asked for; one run draws at most 10000",
+     false},
 };
 
 class RenderRefusal : public RenderProcess, public ::testing::WithParamInterface<RefusalCase> {};
@@ -112,14 +134,16 @@ class RenderRefusal : public RenderProcess, public ::testing::WithParamInterface
 TEST_P(RenderRefusal, ExitsWithTwoAndWritesNothing) {
   const RefusalCase& c = GetParam();
   QStringList args = c.args;
-  args.replaceInStrings(QRegularExpression("^OUT$"), PathOf("out.bmp"));
+  args.replaceInStrings(QRegularExpression("^OUT"), PathOf("out"));
   const Result result = Render(args);
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.out, "");
-  if (c.err.empty()) {
-    EXPECT_EQ(result.err.rfind("Usage: monthpage-render", 0), 0u) << result.err;
+  const std::string first = "monthpage-render: " + c.message + "\n";
+  EXPECT_EQ(result.err.substr(0, first.size()), first);
+  if (c.usage) {
+    EXPECT_EQ(result.err.find("Usage: monthpage-render", first.size()), first.size()) << result.err;
   } else {
-    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.err, first);
   }
   EXPECT_TRUE(Entries().isEmpty()) << Entries().join(" ").toStdString();
 }
@@ -132,13 +156,19 @@ TEST(RenderOptions, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.out.rfind("Usage: monthpage-render", 0), 0u) << help.out;
   EXPECT_EQ(help.err, "");
+  // Every option, and an example of each use: one page, a year of PNGs, a
+  // year in one PDF, printing.
+  for (const char* text :
+       {"--format bmp|png|pdf|svg", "--paper page|a4|letter", "--fit", "--print ", "--printer NAME",
+        "--help", "--version", "monthpage-render 2008 2 feb.bmp",
+        "monthpage-render 2027 all cal-%m.png", "monthpage-render 2027 all year.pdf",
+        "monthpage-render --print 2027 5", "Exit status"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  }
 
   const Result version = Render({"--version"});
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_TRUE(QRegularExpression("^monthpage-render \\d+\\.\\d+\\.\\d+\\n$")
-                  .match(QString::fromStdString(version.out))
-                  .hasMatch())
-      << version.out;
+  EXPECT_EQ(version.out, "monthpage-render " MONTHPAGE_VERSION "\n");
   EXPECT_EQ(version.err, "");
 }
 
@@ -159,6 +189,9 @@ const PageCase kPages[] = {
     {"HighestYear", {"2147483647", "12"}, 2147483647, 12},
     {"LowestYearNeedsNoDoubleDash", {"-2147483648", "1"}, -2147483647 - 1, 1},
     {"NegativeYearAfterDoubleDash", {"--", "-1", "12"}, -1, 12},
+    // The window turns an empty field into 1.
+    {"EmptyYearIsYearOne", {"", "2"}, 1, 2},
+    {"EmptyMonthIsJanuary", {"2008", ""}, 2008, 1},
 };
 
 class RenderPage : public RenderProcess, public ::testing::WithParamInterface<PageCase> {};
@@ -194,11 +227,9 @@ TEST_F(RenderProcess, ExistingFileIsKeptWhenTheDiskFillsUp) {
   // A 64 KiB file size limit stands in for a full disk: a page is ~580 KiB.
   const QByteArray oldBytes = "yesterday's page";
   WriteFile(PathOf("page.bmp"), oldBytes);
-  const Result result = RunBare("/bin/bash", {"-c", "ulimit -f 64 && exec \"$0\" \"$@\"",
-                                              MONTHPAGE_RENDER, "2008", "2", PathOf("page.bmp")});
+  const Result result = RenderWithFileSizeLimit(64, {"2008", "2", PathOf("page.bmp")});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "monthpage-render: Cannot write \"" + PathOf("page.bmp").toStdString() +
-                            "\": File too large\n");
+  EXPECT_EQ(result.err, CannotWrite(PathOf("page.bmp"), "File too large"));
   EXPECT_EQ(ReadAll(PathOf("page.bmp")), oldBytes);
   EXPECT_EQ(Entries(), QStringList{"page.bmp"}) << "no temporary file left behind";
 }
@@ -268,6 +299,36 @@ TEST_F(RenderProcess, UnwritableNamesFailWithTheReason) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
   EXPECT_TRUE(QFileInfo(PathOf("folder")).isDir());
+}
+
+// Whatever QT_QPA_PLATFORM says, the renderer needs no screen: a platform
+// that cannot start here must not take the page down with it.
+class RenderAnyPlatform : public RenderProcess,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RenderAnyPlatform, DrawsThePageWhateverThePlatformVariableHolds) {
+  const Result result = RunBare(MONTHPAGE_RENDER, {"2008", "2", PathOf("page.bmp")}, {}, {},
+                                {QString("QT_QPA_PLATFORM=") + GetParam()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(QImage(PathOf("page.bmp")).convertToFormat(QImage::Format_RGB32) ==
+              PageImage(2008, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, RenderAnyPlatform,
+                         ::testing::Values("wayland", "xcb", "eglfs", "", "offscreen"),
+                         [](const auto& info) {
+                           const std::string name = info.param;
+                           return name.empty() ? std::string("SetButEmpty") : name;
+                         });
+
+TEST_F(RenderProcess, ClosedStandardOutputIsReportedAsSuch) {
+  // Qt opens files of its own at start-up; none may land on descriptor 1 and
+  // turn "-" into a write to some other file.
+  const Result result =
+      RunBare("/bin/bash", {"-c", "exec \"$0\" \"$@\" >&-", MONTHPAGE_RENDER, "2008", "2", "-"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "monthpage-render: Cannot write standard output: Bad file descriptor\n");
 }
 
 }  // namespace

@@ -1,0 +1,269 @@
+// Reading monthpage-render's command line.
+#include "render_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "text_to_integer.h"
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The window turns an empty field into 1; an empty argument reads the same.
+int32_t NumberOrOne(const std::string& text) { return text.empty() ? 1 : StrToInt(text); }
+
+int32_t Number(const std::string& text) {
+  try {
+    return StrToInt(text);
+  } catch (const ConvertError& error) {
+    throw UsageError(error.what());
+  }
+}
+
+void CheckMonth(int32_t month) {
+  if (month < 1 || month > 12) {
+    throw UsageError("month " + std::to_string(month) + " is outside the range 1..12");
+  }
+}
+
+// "Y" or "A:B". A negative year ("-5", "-5:-1") has its minus before the
+// digits, so the colon alone tells a range.
+void ReadYears(const std::string& text, RenderRequest& request) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string::npos) {
+    try {
+      request.firstYear = request.lastYear = NumberOrOne(text);
+    } catch (const ConvertError& error) {
+      throw UsageError(error.what());
+    }
+    return;
+  }
+  request.firstYear = Number(text.substr(0, colon));
+  request.lastYear = Number(text.substr(colon + 1));
+  if (request.firstYear > request.lastYear) {
+    throw UsageError("the year range '" + text + "' runs backwards");
+  }
+}
+
+// "M", "A-B" or "all". The range's dash comes after the first number's
+// digits; a dash before them is that number's sign (a month out of range).
+void ReadMonths(const std::string& text, RenderRequest& request) {
+  if (Lower(text) == "all") {
+    request.firstMonth = 1;
+    request.lastMonth = 12;
+    return;
+  }
+  std::size_t start = text.find_first_not_of(' ');
+  if (start != std::string::npos && (text[start] == '-' || text[start] == '+')) ++start;
+  const std::size_t dash = start == std::string::npos ? start : text.find('-', start + 1);
+  if (dash == std::string::npos) {
+    int32_t month = 1;
+    try {
+      month = NumberOrOne(text);
+    } catch (const ConvertError& error) {
+      throw UsageError(error.what());
+    }
+    CheckMonth(month);
+    request.firstMonth = request.lastMonth = month;
+    return;
+  }
+  const int32_t first = Number(text.substr(0, dash));
+  const int32_t last = Number(text.substr(dash + 1));
+  CheckMonth(first);
+  CheckMonth(last);
+  if (first > last) throw UsageError("the month range '" + text + "' runs backwards");
+  request.firstMonth = first;
+  request.lastMonth = last;
+}
+
+std::optional<PictureFormat> FormatNamed(const std::string& name) {
+  const std::string lower = Lower(name);
+  if (lower == "bmp") return PictureFormat::kBmp;
+  if (lower == "png") return PictureFormat::kPng;
+  if (lower == "pdf") return PictureFormat::kPdf;
+  if (lower == "svg") return PictureFormat::kSvg;
+  return std::nullopt;
+}
+
+// The format a file name's extension asks for; BMP for any other name.
+PictureFormat FormatOfFile(const std::string& file) {
+  const std::size_t slash = file.rfind('/');
+  const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+  const std::size_t dot = base.rfind('.');
+  if (dot == std::string::npos || dot == 0) return PictureFormat::kBmp;
+  return FormatNamed(base.substr(dot + 1)).value_or(PictureFormat::kBmp);
+}
+
+Paper PaperNamed(const std::string& name) {
+  const std::string lower = Lower(name);
+  if (lower == "page") return Paper::kPage;
+  if (lower == "a4") return Paper::kA4;
+  if (lower == "letter") return Paper::kLetter;
+  throw UsageError("unknown paper '" + name + "' (page, a4 or letter)", true);
+}
+
+struct Placeholders {
+  bool year = false;
+  bool month = false;
+};
+
+Placeholders PlaceholdersIn(const std::string& pattern) {
+  Placeholders found;
+  for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+    if (pattern[i] != '%') continue;
+    const char next = pattern[i + 1];
+    if (next == 'y') found.year = true;
+    if (next == 'm' || next == 'n') found.month = true;
+    if (next == 'y' || next == 'm' || next == 'n' || next == '%') ++i;
+  }
+  return found;
+}
+
+// Every page needs a file of its own, and no name may claim to vary when it
+// does not: either would quietly lose pages or name them wrongly.
+void CheckFileNames(const RenderRequest& request) {
+  const Placeholders found = PlaceholdersIn(request.file);
+  if (request.format == PictureFormat::kPdf) {
+    if (found.year || found.month) {
+      throw UsageError("a PDF holds every page in one file; its name takes no %y, %m or %n");
+    }
+    return;
+  }
+  if (request.YearCount() > 1 && !found.year) {
+    throw UsageError("more than one year needs %y in the file name, one file per page");
+  }
+  if (request.MonthCount() > 1 && !found.month) {
+    throw UsageError("more than one month needs %m or %n in the file name, one file per page");
+  }
+  if (request.YearCount() == 1 && found.year) {
+    throw UsageError("the file name has %y, but only one year is drawn");
+  }
+  if (request.MonthCount() == 1 && found.month) {
+    throw UsageError("the file name has a month placeholder, but only one month is drawn");
+  }
+}
+
+}  // namespace
+
+RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
+  RenderRequest request;
+  std::vector<std::string> operands;
+  std::optional<PictureFormat> format;
+  std::optional<Paper> paper;
+  bool fit = false;
+  bool printerNamed = false;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    // Options are words starting with "--", anywhere before a "--". A negative
+    // year ("-5") and a file named "-" or "-style" are operands.
+    if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+      operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const bool takesValue = name == "--format" || name == "--paper" || name == "--printer";
+    if (!takesValue && equals != std::string::npos) {
+      throw UsageError("option '" + name + "' doesn't allow an argument", true);
+    }
+    std::string value;
+    if (takesValue) {
+      if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        throw UsageError("option '" + name + "' requires an argument", true);
+      }
+    }
+    if (name == "--help") {
+      request.action = RenderRequest::Action::kHelp;
+      return request;
+    } else if (name == "--version") {
+      request.action = RenderRequest::Action::kVersion;
+      return request;
+    } else if (name == "--format") {
+      format = FormatNamed(value);
+      if (!format) throw UsageError("unknown format '" + value + "' (bmp, png, pdf or svg)", true);
+    } else if (name == "--paper") {
+      paper = PaperNamed(value);
+    } else if (name == "--fit") {
+      fit = true;
+    } else if (name == "--print") {
+      request.action = RenderRequest::Action::kPrint;
+    } else if (name == "--printer") {
+      request.printer = value;
+      printerNamed = true;
+    } else {
+      throw UsageError("unrecognized option '" + arg + "'", true);
+    }
+  }
+
+  const bool print = request.action == RenderRequest::Action::kPrint;
+  const std::size_t wanted = print ? 2 : 3;
+  if (operands.size() != wanted) {
+    throw UsageError(operands.size() < wanted ? "missing operand" : "too many operands", true);
+  }
+  if (printerNamed && !print) throw UsageError("--printer goes with --print", true);
+  if (printerNamed && request.printer.empty()) throw UsageError("the printer's name is empty");
+  if (print && (format || paper || fit)) {
+    throw UsageError("--print prints as the window does; --format, --paper and --fit are for files",
+                     true);
+  }
+
+  ReadYears(operands[0], request);
+  ReadMonths(operands[1], request);
+  if (request.PageCount() > kMaxPages) {
+    throw UsageError(std::to_string(request.PageCount()) +
+                     " pages asked for; one run draws at most " + std::to_string(kMaxPages));
+  }
+  if (print) return request;
+
+  request.file = operands[2];
+  request.format = format.value_or(FormatOfFile(request.file));
+  if ((paper || fit) && request.format != PictureFormat::kPdf &&
+      request.format != PictureFormat::kSvg) {
+    throw UsageError("--paper and --fit are for PDF and SVG files", true);
+  }
+  request.layout.paper = paper.value_or(Paper::kPage);
+  request.layout.fit = fit;
+  CheckFileNames(request);
+  return request;
+}
+
+std::string FileNameFor(const std::string& pattern, int32_t year, int month) {
+  std::string name;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    if (pattern[i] != '%' || (next != 'y' && next != 'm' && next != 'n' && next != '%')) {
+      name += pattern[i];
+      continue;
+    }
+    ++i;
+    if (next == '%') {
+      name += '%';
+    } else if (next == 'n') {
+      name += std::to_string(month);
+    } else if (next == 'm') {
+      if (month < 10) name += '0';
+      name += std::to_string(month);
+    } else {
+      const std::string digits = std::to_string(year < 0 ? -int64_t{year} : int64_t{year});
+      if (year < 0) name += '-';
+      if (digits.size() < 4) name.append(4 - digits.size(), '0');
+      name += digits;
+    }
+  }
+  return name;
+}

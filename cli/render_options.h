@@ -1,0 +1,54 @@
+// What monthpage-render is asked to do, read from its command line, and the
+// file name each page gets.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "page_formats.h"
+
+enum class PictureFormat { kBmp, kPng, kPdf, kSvg };
+
+// The most pages one run draws.
+inline constexpr int64_t kMaxPages = 10000;
+
+struct RenderRequest {
+  enum class Action { kRender, kPrint, kHelp, kVersion };
+  Action action = Action::kRender;
+
+  // Every month from firstMonth to lastMonth of every year from firstYear to
+  // lastYear, year by year.
+  int32_t firstYear = 1;
+  int32_t lastYear = 1;
+  int firstMonth = 1;
+  int lastMonth = 1;
+
+  PictureFormat format = PictureFormat::kBmp;
+  SheetLayout layout;
+  std::string file;     // the name as given, placeholders and all; "-" is standard output
+  std::string printer;  // empty: the default queue
+
+  int64_t YearCount() const { return int64_t{lastYear} - firstYear + 1; }
+  int64_t MonthCount() const { return lastMonth - firstMonth + 1; }
+  int64_t PageCount() const { return YearCount() * MonthCount(); }
+};
+
+// The command line cannot be done. what() is the one-line message; usage says
+// whether the usage lines should follow it.
+class UsageError : public std::runtime_error {
+ public:
+  UsageError(const std::string& message, bool usage = false)
+      : std::runtime_error(message), usage(usage) {}
+  bool usage;
+};
+
+// Reads the arguments after the program's name. Throws UsageError.
+RenderRequest ParseArguments(const std::vector<std::string>& arguments);
+
+// The file name for the page of year and month: FILE with %y (the year, at
+// least four digits, "-" before a negative one: "2027", "0044", "-0044"),
+// %m (the month in two digits), %n (the month without padding) and %% (one
+// "%") replaced. Any other "%" stays as it is.
+std::string FileNameFor(const std::string& pattern, int32_t year, int month);

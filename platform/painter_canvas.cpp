@@ -1,0 +1,66 @@
+// A canvas that paints through a QPainter on any paint device.
+#include "painter_canvas.h"
+
+#include <QBrush>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace {
+
+constexpr double kScreenDpi = 96.0;
+
+// A one-pixel line on the screen covers the pixels from its start to its end
+// inclusive, each a unit square whose corner is the pixel's coordinates. A
+// vector line of width 1 is centred on its path, so the path runs through the
+// pixels' centres, and its square caps reach the outer edges of the end pixels.
+QPointF PixelCentre(QPoint p) { return QPointF(p.x() + 0.5, p.y() + 0.5); }
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
+    : painter_(painter), width_(width), height_(height) {
+  // ImageCanvas's font: 8 points on a 96-dpi surface. The device may count
+  // more units per inch than that; the painter's transform scales them back.
+  // The family the name resolves to here, not the name itself: an SVG file
+  // names its font, and "DejaVu Sans" means the same on another machine
+  // where a generic "Sans Serif" may not.
+  font_ = QFont(QFontInfo(QFont(QGuiApplication::font().family())).family());
+  const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : kScreenDpi;
+  font_.setPointSizeF(8.0 * kScreenDpi / deviceDpi);
+  font_.setStyleStrategy(QFont::NoAntialias);
+}
+
+int PainterCanvas::Width() const { return width_; }
+
+int PainterCanvas::Height() const { return height_; }
+
+void PainterCanvas::Clear() {
+  painter_.fillRect(QRectF(0, 0, width_, height_), Qt::white);
+  pen_ = QPoint(0, 0);
+}
+
+void PainterCanvas::MoveTo(int x, int y) { pen_ = QPoint(x, y); }
+
+void PainterCanvas::LineTo(int x, int y) {
+  const QPoint to(x, y);
+  painter_.setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap));
+  painter_.drawLine(PixelCentre(pen_), PixelCentre(to));
+  pen_ = to;
+}
+
+void PainterCanvas::TextOut(int x, int y, const std::string& text) {
+  const QString qtext = QString::fromStdString(text);
+  painter_.setFont(font_);
+  const QFontMetrics metrics(font_, painter_.device());
+  // The opaque background is the text's cell: its advance by the font's height.
+  painter_.fillRect(QRectF(x, y, metrics.horizontalAdvance(qtext), metrics.height()), Qt::white);
+  painter_.setPen(Qt::black);
+  painter_.drawText(QPointF(x, y + metrics.ascent()), qtext);
+}

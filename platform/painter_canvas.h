@@ -1,0 +1,37 @@
+// A canvas that paints through a QPainter on any paint device: a PDF writer,
+// an SVG generator, a printer. The page comes out as vector drawing: lines
+// stay lines and texts stay text.
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+
+#include "canvas.h"
+
+class QPainter;
+
+// Draws in the units of the painter's current transform, which the caller
+// sets up so that one unit is one pixel of a 96-dpi screen (the picture the
+// window shows). Lines, text, font and text placement are those of
+// ImageCanvas, so a page drawn here and rasterised at 96 dpi puts every rule
+// on the same pixels and every text in the same cell as the window's picture.
+// The painter must be active and stay so while the canvas draws; needs a
+// QGuiApplication (fonts).
+class PainterCanvas : public Canvas {
+ public:
+  PainterCanvas(QPainter& painter, int width, int height);
+
+  int Width() const override;
+  int Height() const override;
+  void Clear() override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, const std::string& text) override;
+
+ private:
+  QPainter& painter_;
+  int width_;
+  int height_;
+  QPoint pen_;
+  QFont font_;
+};

@@ -1,0 +1,130 @@
+// monthpage-render --print on a private print scheduler: the job holds the
+// same pages, placed and scaled the same, as the window's print of those
+// pictures; a missing or unknown printer is reported and nothing printed.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QString>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "page_image.h"
+#include "pdf_pages.h"
+#include "printing.h"
+#include "private_cups.h"
+#include "render_process.h"
+
+namespace {
+
+constexpr char kPlainQueue[] = "monthpage";
+constexpr char kBorderedQueue[] = "bordered";
+
+[[maybe_unused]] const auto* const privateCups = ::testing::AddGlobalTestEnvironment(
+    new PrivateCupsEnvironment({{kPlainQueue, 0}, {kBorderedQueue, 18}}));
+
+class RenderPrint : public ::testing::Test {
+ protected:
+  void SetUp() override { cups.Reset(); }
+
+  // The renderer in a bare environment that knows only the private scheduler.
+  Result Run(const QStringList& args, const QStringList& extraEnvironment = {}) {
+    QStringList environment = extraEnvironment;
+    for (const char* name : {"CUPS_SERVER", "HOME", "XDG_CONFIG_HOME"}) {
+      environment << QString(name) + "=" + qEnvironmentVariable(name);
+    }
+    return RunBare(MONTHPAGE_RENDER, args, {}, {}, environment);
+  }
+
+  // The pages of the last job on queue, rasterised at 96 dpi.
+  std::vector<QImage> PrintedPages(const char* queue) {
+    if (!cups.WaitForJob(queue)) {
+      ADD_FAILURE() << "no finished job on " << queue << "\n" << cups.Diagnostics();
+      return {};
+    }
+    return RenderPdfPages(cups.OutputFile(queue));
+  }
+
+  bool NothingPrinted() {
+    return std::filesystem::is_empty(cups.OutputFile(kPlainQueue).parent_path());
+  }
+
+  PrivateCups& cups = PrivateCupsEnvironment::Cups();
+};
+
+struct PrintCase {
+  const char* name;
+  QStringList args;
+  const char* queue;
+  std::vector<std::pair<int32_t, int>> months;
+  QStringList environment;
+};
+
+void PrintTo(const PrintCase& c, std::ostream* out) { *out << c.name; }
+
+class RenderPrintJob : public RenderPrint, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(RenderPrintJob, PrintsThePagesAsTheWindowDoes) {
+  const PrintCase& c = GetParam();
+  const Result result = Run(c.args, c.environment);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "");
+  const std::vector<QImage> printed = PrintedPages(c.queue);
+  ASSERT_EQ(printed.size(), c.months.size());
+  const char* other = std::string(c.queue) == kPlainQueue ? kBorderedQueue : kPlainQueue;
+  EXPECT_FALSE(std::filesystem::exists(cups.OutputFile(other)));
+
+  // The window's print of the same pictures on the same queue, for comparison.
+  cups.ClearOutput(c.queue);
+  std::vector<QImage> pictures;
+  for (const auto& [year, month] : c.months) pictures.push_back(PageImage(year, month));
+  QPrinter printer(QPrinterInfo::printerInfo(c.queue), QPrinter::HighResolution);
+  PrintImages(printer, pictures);
+  const std::vector<QImage> expected = PrintedPages(c.queue);
+  ASSERT_EQ(expected.size(), printed.size());
+  for (std::size_t i = 0; i < printed.size(); ++i) {
+    EXPECT_TRUE(printed[i] == expected[i]) << "page " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, RenderPrintJob,
+    ::testing::Values(
+        PrintCase{"DefaultQueue", {"--print", "2008", "2"}, kPlainQueue, {{2008, 2}}, {}},
+        PrintCase{"NamedQueueSeveralPages",
+                  {"--print", "--printer", kBorderedQueue, "2027", "1-2"},
+                  kBorderedQueue,
+                  {{2027, 1}, {2027, 2}},
+                  {}},
+        // Printing needs no screen either.
+        PrintCase{"UnusablePlatformVariable",
+                  {"--print", "--printer=monthpage", "2008", "2"},
+                  kPlainQueue,
+                  {{2008, 2}},
+                  {"QT_QPA_PLATFORM=xcb"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderPrint, UnknownPrinterIsNamedAndNothingPrinted) {
+  const Result result = Run({"--print", "--printer", "nosuch", "2008", "2"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "monthpage-render: The printer \"nosuch\" is not available\n");
+  EXPECT_TRUE(NothingPrinted());
+}
+
+TEST_F(RenderPrint, NoPrinterAtAll) {
+  cups.RemoveQueue(kPlainQueue);
+  cups.RemoveQueue(kBorderedQueue);
+  for (const QStringList& args : {QStringList{"--print", "2008", "2"},
+                                  QStringList{"--print", "--printer", kPlainQueue, "2008", "2"}}) {
+    const Result result = Run(args);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "monthpage-render: There is no default printer currently selected\n");
+  }
+  EXPECT_TRUE(NothingPrinted());
+}
+
+}  // namespace
