@@ -34,7 +34,13 @@ launch() {
   start=$(date +%s.%N)
   "$root/scripts/run.sh" >"$scratch/run.log" 2>&1 &
   program=$!
-  window=$(timeout 900 xdotool search --sync --onlyvisible --name '^monthpage calendar$' | head -n 1)
+  # xdotool's own --sync looks only every half second; a 20 ms poll keeps
+  # that out of the figure.
+  window=
+  while kill -0 "$program" 2>/dev/null && [[ -z $window ]]; do
+    window=$(xdotool search --onlyvisible --name '^monthpage calendar$' 2>/dev/null | head -n 1)
+    [[ -n $window ]] || sleep 0.02
+  done
   end=$(date +%s.%N)
   if [[ -z $window ]]; then
     cat "$scratch/run.log" >&2

@@ -4,12 +4,13 @@
 # reads scripts/packages-build.txt, scripts/packages-test.txt. Non-interactive
 # and idempotent. Prints nothing unless something fails.
 #
-# A stamp under build/ remembers the last answer "all installed", keyed on the
-# lists' text and the time dpkg's database last changed: while neither changes,
-# a run costs a few milliseconds instead of asking dpkg about every package.
+# A stamp under build/ remembers the last answer "all installed". While it is
+# newer than the lists and than dpkg's database (which every install or removal
+# rewrites), the answer stands, and a run starts no process at all: run.sh
+# pays this on every launch.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
+here=${BASH_SOURCE[0]%/*}
+root=$here/..
 lists=("$@")
 [[ ${#lists[@]} -gt 0 ]] || lists=(build)
 
@@ -25,9 +26,14 @@ done
 
 dpkg_status=/var/lib/dpkg/status
 stamp_dir="$root/build/.install-deps"
-stamp="$stamp_dir/$(IFS=-; echo "${lists[*]}").stamp"
-key() { { cat "${files[@]}"; stat -c %Y "$dpkg_status"; } | cksum; }
-[[ -f $stamp && $(<"$stamp") == "$(key)" ]] && exit 0
+name=${lists[*]}
+stamp="$stamp_dir/${name// /-}.stamp"
+current() {
+  [[ -f $stamp && $stamp -nt $dpkg_status ]] || return 1
+  local file
+  for file in "${files[@]}"; do [[ $stamp -nt $file ]] || return 1; done
+}
+current && exit 0
 
 mapfile -t wanted < <(cat "${files[@]}" | grep -vE '^\s*(#|$)' | sort -u)
 # One dpkg-query for the whole list; packages it does not know are missing.
@@ -56,4 +62,4 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 mkdir -p "$stamp_dir"
-key >"$stamp"
+: >"$stamp"
