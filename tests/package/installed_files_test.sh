@@ -26,9 +26,12 @@ share/metainfo/$id.metainfo.xml"
   fail "--prefix and DESTDIR installs differ"
 [[ $(ls "$scratch/dest") == usr ]] || fail "DESTDIR install wrote outside its prefix"
 
+# Every program: runnable, one version for all of them, and its man page.
 for program in "$root"/bin/*; do
   name=${program##*/}
   [[ -x $program ]] || fail "$name is not executable"
+  said=$(env -i PATH=/usr/bin:/bin "$program" --version 2>&1)
+  [[ $said == "$name $version" ]] || fail "$name --version says '$said', expected '$name $version'"
   [[ -f $root/share/man/man1/$name.1 ]] || fail "$name has no man page"
 done
 
