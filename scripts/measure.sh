@@ -3,13 +3,13 @@
 # hyperfine (whole monthpage-render processes). Installs hyperfine if missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" build test
 if ! command -v hyperfine >/dev/null; then
   sudo=()
   [[ $(id -u) -eq 0 ]] || sudo=(sudo)
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q hyperfine
 fi
-"$root/scripts/build.sh" >/dev/null
+"$root/scripts/build.sh" --all
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

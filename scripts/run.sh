@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Runs monthpage: installs what is missing, builds, then opens the window. With
-# no display to open it on, draws this month's page into a BMP file instead.
+# Runs monthpage: installs the missing build packages, builds the two programs,
+# then opens the window. With no display to open it on, draws this month's page
+# into a BMP file instead. Prints errors and one final line, nothing else.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+root=$(cd "${0%/*}/.." && pwd)
+"$root/scripts/install-deps.sh" build
 "$root/scripts/build.sh"
 
 if [[ -n ${DISPLAY:-} ]] && xdpyinfo >/dev/null 2>&1; then
+  echo "Opening monthpage on display $DISPLAY"
   exec "$root/build/monthpage"
 fi
 

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Installs the build into a prefix and into a DESTDIR, then checks the tree: the
+# expected files and no others, a man page for every program, and the
+# desktop entry, metainfo, icons and man pages as the validators see them.
+#   installed_files_test.sh BUILD_DIR APP_ID VERSION
+set -uo pipefail
+build=$1 id=$2 version=$3
+source "${BASH_SOURCE[0]%/*}/common.sh"
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install --prefix"
+DESTDIR="$scratch/dest" cmake --install "$build" --prefix /usr >/dev/null ||
+  fail "cmake --install with DESTDIR"
+root="$scratch/dest/usr"
+
+expected="bin/monthpage
+bin/monthpage-render
+share/applications/$id.desktop
+share/icons/hicolor/48x48/apps/$id.png
+share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/monthpage-render.1
+share/man/man1/monthpage.1
+share/metainfo/$id.metainfo.xml"
+[[ $(files_under "$root") == "$expected" ]] ||
+  fail "installed files under DESTDIR/usr:"$'\n'"$(files_under "$root")"$'\n'"expected:"$'\n'"$expected"
+[[ $(files_under "$scratch/prefix") == "$(files_under "$root")" ]] ||
+  fail "--prefix and DESTDIR installs differ"
+[[ $(ls "$scratch/dest") == usr ]] || fail "DESTDIR install wrote outside its prefix"
+
+# Every program: runnable, one version for all of them, and its man page.
+for program in "$root"/bin/*; do
+  name=${program##*/}
+  [[ -x $program ]] || fail "$name is not executable"
+  said=$(env -i PATH=/usr/bin:/bin "$program" --version 2>&1)
+  [[ $said == "$name $version" ]] || fail "$name --version says '$said', expected '$name $version'"
+  [[ -f $root/share/man/man1/$name.1 ]] || fail "$name has no man page"
+done
+
+# Desktop entry: valid, and every name in it leads to something installed.
+desktop="$root/share/applications/$id.desktop"
+quiet desktop-file-validate "$desktop"
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[[ -x $root/bin/$(key Exec | cut -d' ' -f1) ]] || fail "Exec=$(key Exec) is not an installed program"
+[[ $(key Icon) == "$id" ]] || fail "Icon=$(key Icon), expected $id"
+for icon in 48x48/apps/$id.png scalable/apps/$id.svg; do
+  [[ -f $root/share/icons/hicolor/$icon ]] || fail "icon $icon missing"
+done
+
+# The PNG says 48 x 48 in its header; the SVG draws.
+png="$root/share/icons/hicolor/48x48/apps/$id.png"
+read -r w0 w1 w2 w3 h0 h1 h2 h3 < <(od -An -tu1 -j16 -N8 "$png")
+[[ $(head -c 8 "$png" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] || fail "$png is no PNG"
+(( (w0 << 24 | w1 << 16 | w2 << 8 | w3) == 48 && (h0 << 24 | h1 << 16 | h2 << 8 | h3) == 48 )) ||
+  fail "$png is not 48 x 48"
+rsvg-convert -w 48 -h 48 "$root/share/icons/hicolor/scalable/apps/$id.svg" >"$scratch/icon.png" ||
+  fail "the SVG icon does not draw"
+
+# Metainfo: valid (infos such as an unknown top-level domain are allowed), and
+# naming the desktop entry, the programs and this version.
+metainfo="$root/share/metainfo/$id.metainfo.xml"
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate:"$'\n'"$out"
+grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "metainfo does not launch $id.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+for program in "$root"/bin/*; do
+  grep -q "<binary>${program##*/}</binary>" "$metainfo" || fail "metainfo does not provide ${program##*/}"
+done
+
+# Man pages: lint-clean for both mandoc and groff, and man renders them.
+for page in "$root"/share/man/man1/*.1; do
+  name=${page##*/}
+  quiet mandoc -Tlint "$page"
+  quiet groff -man -ww -z "$page"
+  grep -q '@[A-Z_]*@' "$page" && fail "$name keeps a build placeholder"
+  rendered=$(MANWIDTH=80 man -l "$page" 2>&1) || fail "man -l $name failed"
+  grep -q "^NAME" <<<"$rendered" && grep -q "^ *${name%.1} " <<<"$rendered" ||
+    fail "man -l $name shows no NAME section for ${name%.1}:"$'\n'"$rendered"
+done
+
+finish
