@@ -290,16 +290,8 @@ class Staging {
   // folders. Stops at the first failure: the files before it are in place.
   void Commit() {
     if (staged_.empty()) return;
-    // Start writing every file back first, so the waits below overlap.
-    for (const Staged& file : staged_) ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    size_t synced = 0;
-    int syncError = 0;
-    for (; synced < staged_.size(); ++synced) {
-      if (::fsync(staged_[synced].fd) != 0) {
-        syncError = errno;
-        break;
-      }
-    }
+    const size_t synced = SyncAll();
+    const int syncError = synced < staged_.size() ? errno : 0;
     std::set<std::string> folders;
     std::optional<WriteError> failure;
     for (size_t i = 0; i < synced && !failure; ++i) {
@@ -331,6 +323,30 @@ class Staging {
   }
 
  private:
+  // One wait on the disk for the whole batch: one syncfs() per filesystem
+  // rather than one fsync() per file, each of which waits for its own flush.
+  // A single file is synced alone, so as not to wait for others' data. A
+  // filesystem that reports an error is checked file by file, since the
+  // error may be another file's. Returns how many files (from the first) are
+  // synced; when not all, errno says why the next one failed.
+  size_t SyncAll() {
+    bool eachFile = staged_.size() == 1;
+    std::set<dev_t> synced;
+    for (const Staged& file : staged_) {
+      if (eachFile) break;
+      struct stat status {};
+      if (::fstat(file.fd, &status) != 0) {
+        eachFile = true;
+      } else if (synced.insert(status.st_dev).second && ::syncfs(file.fd) != 0) {
+        eachFile = true;
+      }
+    }
+    for (size_t i = 0; eachFile && i < staged_.size(); ++i) {
+      if (::fsync(staged_[i].fd) != 0) return i;
+    }
+    return staged_.size();
+  }
+
   // An unnamed file in the folder, which leaves nothing behind whenever the
   // process ends. Where the folder's filesystem has none, a named one made
   // under held interrupts, so that only SIGKILL can leave it. Returns 0 or the errno.
