@@ -385,7 +385,13 @@ class Staging {
         Fail(file.name, errno);
       }
     }
-    if (::rename(file.temporary.c_str(), file.path.c_str()) != 0) Fail(file.name, errno);
+    if (::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
+      // Gone before the interrupts return.
+      const int error = errno;
+      ::unlink(file.temporary.c_str());
+      file.temporary.clear();
+      Fail(file.name, error);
+    }
     file.temporary.clear();
   }
 

@@ -524,6 +524,27 @@ TEST_F(SaveIdentity, OwnerAndGroupAreKept) {
   EXPECT_EQ(Read(Page()), kNew);
 }
 
+// Without root's privileges (which also let a file be linked into place by
+// its descriptor alone) a save works the same, and keeps the file's group.
+TEST_F(SaveIdentity, WorksWithoutPrivileges) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  ASSERT_EQ(::chown(Page().c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(Page().c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(folder.Root().c_str(), 0777), 0);
+  // This thread acts on files as nobody while the save runs (per thread).
+  setfsgid(65534);
+  setfsuid(65534);
+  const std::string outcome = FailureOf(kNew, Page());
+  setfsuid(0);
+  setfsgid(0);
+  EXPECT_EQ(outcome, "(saved)");
+  const struct stat st = StatPage();
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", kNew}}));
+}
+
 // A folder that refuses new entries: a file we may write is written in
 // place (whole, and cut to the new length); one we may not is kept.
 class ReadOnlyFolder : public ::testing::TestWithParam<bool> {};
