@@ -201,8 +201,10 @@ void CopyAttributes(const std::string& name, const std::string& from, int to) {
 void CopyIdentity(const std::string& name, const Target& old, int to) {
   if (::fchown(to, old.status.st_uid, old.status.st_gid) != 0) {
     if (errno != EPERM) Fail(name, errno);
-    // Not root: the group may still be one of ours.
-    (void)!::fchown(to, static_cast<uid_t>(-1), old.status.st_gid);
+    // Not root: the group may still be one of ours; if not, the file gets ours.
+    if (::fchown(to, static_cast<uid_t>(-1), old.status.st_gid) != 0 && errno != EPERM) {
+      Fail(name, errno);
+    }
   }
   CopyAttributes(name, old.path, to);
   if (::fchmod(to, old.status.st_mode & 07777) != 0) Fail(name, errno);
@@ -290,8 +292,8 @@ class Staging {
   // folders. Stops at the first failure: the files before it are in place.
   void Commit() {
     if (staged_.empty()) return;
-    const size_t synced = SyncAll();
-    const int syncError = synced < staged_.size() ? errno : 0;
+    int syncError = 0;
+    const size_t synced = SyncAll(syncError);
     std::set<std::string> folders;
     std::optional<WriteError> failure;
     for (size_t i = 0; i < synced && !failure; ++i) {
@@ -328,8 +330,8 @@ class Staging {
   // A single file is synced alone, so as not to wait for others' data. A
   // filesystem that reports an error is checked file by file, since the
   // error may be another file's. Returns how many files (from the first) are
-  // synced; when not all, errno says why the next one failed.
-  size_t SyncAll() {
+  // synced; when not all, error says why the next one failed.
+  size_t SyncAll(int& error) {
     bool eachFile = staged_.size() == 1;
     std::set<dev_t> synced;
     for (const Staged& file : staged_) {
@@ -342,7 +344,10 @@ class Staging {
       }
     }
     for (size_t i = 0; eachFile && i < staged_.size(); ++i) {
-      if (::fsync(staged_[i].fd) != 0) return i;
+      if (::fsync(staged_[i].fd) != 0) {
+        error = errno;
+        return i;
+      }
     }
     return staged_.size();
   }
