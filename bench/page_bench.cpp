@@ -1,8 +1,12 @@
 // Drawing one calendar page onto the real image canvas, alone and followed by
 // BMP encoding, in process. Names are DrawPage/<year> and DrawAndEncodeBmp/<year>.
+// SaveYear/<how> saves twelve pages into a fresh folder on the disk.
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "bmp_file.h"
 #include "calendar_engine.h"
@@ -35,9 +39,31 @@ void DrawAndEncodeBmp(benchmark::State& state, int32_t year, int32_t month) {
   state.SetBytesProcessed(state.iterations() * 594506);  // one 561 x 353 24-bit BMP
 }
 
+// A year of pages, each synced to the disk before it is in place: one SaveFile
+// call per page (a wait on the disk each) against one SaveFiles call.
+void SaveYear(benchmark::State& state, bool oneCall) {
+  QTemporaryDir dir;
+  ImageCanvas canvas(561, 353);
+  CalendarPage(CalendarEngine::ForMonth(2008, 2), canvas).DrawPage();
+  const QByteArray bytes = EncodeBmp(canvas.Image());
+  std::vector<FileToSave> files;
+  for (int month = 1; month <= 12; ++month) {
+    files.push_back({dir.filePath(QString("2008-%1.bmp").arg(month)).toStdString(), bytes});
+  }
+  for (auto _ : state) {
+    if (oneCall) {
+      SaveFiles(files);
+    } else {
+      for (const FileToSave& file : files) SaveFile(file.bytes, file.name);
+    }
+  }
+}
+
 BENCHMARK_CAPTURE(DrawPage, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawPage, 2147483647, INT32_MAX, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawAndEncodeBmp, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawAndEncodeBmp, 2147483647, INT32_MAX, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SaveYear, SaveFileEach, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SaveYear, SaveFilesOnce, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

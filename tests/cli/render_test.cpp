@@ -245,10 +245,11 @@ TEST_F(RenderProcess, ExistingFileIsKeptInAReadOnlyFolder) {
   }
   const QByteArray oldBytes = "yesterday's page";
   WriteFile(PathOf("page.bmp"), oldBytes);
-  // The file itself may be written by anyone: only the folder says no.
-  ASSERT_TRUE(QFile::setPermissions(PathOf("page.bmp"),
-                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                        QFileDevice::ReadOther | QFileDevice::WriteOther));
+  // Neither the folder nor the file may be written by the user (a file it
+  // may write would be written in place).
+  ASSERT_TRUE(QFile::setPermissions(PathOf("page.bmp"), QFileDevice::ReadOwner |
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ReadOther));
   ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0555), 0);
   const QStringList args = {"2008", "2", PathOf("page.bmp")};
   const Result result = asRoot ? RunBare("/usr/bin/setpriv", dropRoot + args) : Render(args);

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <csignal>
 #include <string>
 
 #include "file_bytes.h"
@@ -81,7 +80,8 @@ TEST_F(BmpFile, ExistingFileIsReplacedWhole) {
 
 TEST_F(BmpFile, FailedWriteLeavesTheOldFileAndNamesTheReason) {
   // A file size limit smaller than a page makes the write fail for root too,
-  // much as a full disk would. The limit's signal is ignored, so write() reports it.
+  // much as a full disk would. SIGXFSZ keeps its default action (ending the
+  // process): the save must keep the signal to itself and report the reason.
   const QByteArray oldBytes = "the old file, kept intact";
   {
     QFile old(PathOf("keep.bmp"));
@@ -90,13 +90,11 @@ TEST_F(BmpFile, FailedWriteLeavesTheOldFileAndNamesTheReason) {
   }
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit small = saved;
   small.rlim_cur = 64 * 1024;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   const std::string message = FailureOf(PageImage(2008, 2), PathOf("keep.bmp"));
   setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, savedHandler);
 
   EXPECT_NE(message.find(PathOf("keep.bmp").toStdString()), std::string::npos) << message;
   EXPECT_NE(message.find("File too large"), std::string::npos) << message;

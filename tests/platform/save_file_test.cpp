@@ -1,0 +1,758 @@
+// The save every file goes through: under exactly the name given, whole or not
+// at all, through links as cp writes through them, keeping the replaced file's
+// owner, mode and extended attributes, never killing or hanging the process,
+// and never leaving a temporary file behind, not even when killed part-way.
+#include "save_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fifo_rescue.h"
+
+namespace {
+
+// A page-sized run of bytes, larger than a pipe's buffer and than the size
+// limits used below, and unlike any old content.
+std::string NewBytes() {
+  std::string bytes = "BM";
+  while (bytes.size() < 300 * 1024) bytes += "the new page " + std::to_string(bytes.size());
+  return bytes;
+}
+const std::string kNew = NewBytes();
+const std::string kOld = "the old file, kept intact";
+
+std::string Message(const std::string& name, int error) {
+  return "Cannot write \"" + QFile::decodeName(name.c_str()).toStdString() +
+         "\": " + std::strerror(error);
+}
+
+// Throws if the save succeeds; otherwise the WriteError's message.
+std::string FailureOf(const std::string& bytes, const std::string& name) {
+  try {
+    SaveFile(QByteArray::fromStdString(bytes), name);
+  } catch (const WriteError& error) {
+    return error.what();
+  }
+  return "(saved)";
+}
+
+std::string Read(const std::string& name) {
+  std::string bytes;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "(cannot read: " + std::string(std::strerror(errno)) + ")";
+  char chunk[65536];
+  ssize_t got = 0;
+  while ((got = ::read(fd, chunk, sizeof chunk)) > 0) bytes.append(chunk, got);
+  ::close(fd);
+  return bytes;
+}
+
+void Write(const std::string& name, const std::string& bytes) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << name << ": " << std::strerror(errno);
+  ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(fd);
+}
+
+// One entry of a folder, as the test lays it out or finds it.
+enum class Kind { File, Link, Dir, HardLink };
+struct Entry {
+  Kind kind;
+  std::string name;  // relative to the folder, exact bytes
+  std::string data;  // a file's bytes, a link's target, a hard link's other name
+  bool operator==(const Entry&) const = default;
+};
+
+std::string Shown(const std::string& bytes) {
+  if (bytes == kNew) return "<the new bytes>";
+  if (bytes.size() > 40) return "<" + std::to_string(bytes.size()) + " other bytes>";
+  std::string shown;
+  for (unsigned char c : bytes) {
+    if (c >= 0x20 && c < 0x7f) {
+      shown += static_cast<char>(c);
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      shown += hex;
+    }
+  }
+  return shown;
+}
+
+void PrintTo(const Entry& e, std::ostream* os) {
+  static const char* const kinds[] = {"file", "link", "folder", "hard link"};
+  *os << kinds[static_cast<int>(e.kind)] << " " << Shown(e.name);
+  if (e.kind == Kind::Link) *os << " -> " << Shown(e.data);
+  if (e.kind == Kind::File) *os << " holding " << Shown(e.data);
+}
+
+class Folder {
+ public:
+  Folder() { EXPECT_TRUE(dir_.isValid()); }
+  std::string Path(const std::string& name) const { return root_ + "/" + name; }
+  const std::string& Root() const { return root_; }
+
+  void Lay(const std::vector<Entry>& entries) const {
+    for (const Entry& e : entries) {
+      const std::string path = Path(e.name);
+      switch (e.kind) {
+        case Kind::File:
+          Write(path, e.data);
+          break;
+        case Kind::Link:
+          ASSERT_EQ(::symlink(e.data.c_str(), path.c_str()), 0) << std::strerror(errno);
+          break;
+        case Kind::Dir:
+          ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << std::strerror(errno);
+          break;
+        case Kind::HardLink:
+          ASSERT_EQ(::link(Path(e.data).c_str(), path.c_str()), 0) << std::strerror(errno);
+          break;
+      }
+    }
+  }
+
+  // Everything in the folder, depth first, sorted by name; hard links show as files.
+  std::vector<Entry> Found(const std::string& sub = "") const {
+    std::vector<Entry> found;
+    DIR* dir = ::opendir(sub.empty() ? root_.c_str() : Path(sub).c_str());
+    if (dir == nullptr) return found;
+    while (const dirent* d = ::readdir(dir)) {
+      const std::string name = d->d_name;
+      if (name == "." || name == "..") continue;
+      const std::string relative = sub.empty() ? name : sub + "/" + name;
+      struct stat st {};
+      ::lstat(Path(relative).c_str(), &st);
+      if (S_ISLNK(st.st_mode)) {
+        char target[4096];
+        const ssize_t n = ::readlink(Path(relative).c_str(), target, sizeof target);
+        found.push_back({Kind::Link, relative, std::string(target, std::max<ssize_t>(n, 0))});
+      } else if (S_ISDIR(st.st_mode)) {
+        found.push_back({Kind::Dir, relative, ""});
+        const std::vector<Entry> inner = Found(relative);
+        found.insert(found.end(), inner.begin(), inner.end());
+      } else {
+        // Special files are not opened: a FIFO would wait for a writer.
+        found.push_back(
+            {Kind::File, relative, S_ISREG(st.st_mode) ? Read(Path(relative)) : "(special)"});
+      }
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return found;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  std::string root_ = dir_.path().toStdString();
+};
+
+std::vector<Entry> Sorted(std::vector<Entry> entries) {
+  for (Entry& e : entries) {
+    if (e.kind == Kind::HardLink) e = {Kind::File, e.name, ""};
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  return entries;
+}
+
+// What is in the folder, what is saved under which name, and what the folder
+// holds afterwards: the file written, or the save refused with the system's
+// reason and everything left as it was.
+struct SaveCase {
+  const char* name;
+  std::vector<Entry> before;
+  std::string target;
+  int error;  // 0: the save succeeds
+  std::vector<Entry> after;
+};
+
+const std::string k250(250, 'n');
+const std::string k255(255, 'n');
+const std::string k256(256, 'n');
+
+const SaveCase kSaveCases[] = {
+    {"NewFile", {}, "page.bmp", 0, {{Kind::File, "page.bmp", kNew}}},
+    {"LongerFileReplacedWhole",
+     {{Kind::File, "page.bmp", std::string(2 * 1024 * 1024, 'x')}},
+     "page.bmp",
+     0,
+     {{Kind::File, "page.bmp", kNew}}},
+    // Names go to the system as they are: text decoding must not turn an
+    // invalid byte into a replacement character (and so another file).
+    {"NameNotValidText", {}, "caf\xe9.bmp", 0, {{Kind::File, "caf\xe9.bmp", kNew}}},
+    {"NameNotValidTextBesideItsLookalike",
+     {{Kind::File, "caf\xef\xbf\xbd.bmp", kOld}},
+     "caf\xe9.bmp",
+     0,
+     {{Kind::File, "caf\xe9.bmp", kNew}, {Kind::File, "caf\xef\xbf\xbd.bmp", kOld}}},
+    // The temporary name must not grow out of the longest names.
+    {"Name250Replaced", {{Kind::File, k250, kOld}}, k250, 0, {{Kind::File, k250, kNew}}},
+    {"Name255Replaced", {{Kind::File, k255, kOld}}, k255, 0, {{Kind::File, k255, kNew}}},
+    {"Name255New", {}, k255, 0, {{Kind::File, k255, kNew}}},
+    {"Name256Refused", {}, k256, ENAMETOOLONG, {}},
+    // Links: the file a link leads to is replaced and the link stays.
+    {"LinkToFile",
+     {{Kind::File, "real.bmp", kOld}, {Kind::Link, "page.bmp", "real.bmp"}},
+     "page.bmp",
+     0,
+     {{Kind::Link, "page.bmp", "real.bmp"}, {Kind::File, "real.bmp", kNew}}},
+    {"ChainOfLinks",
+     {{Kind::File, "real.bmp", kOld},
+      {Kind::Link, "middle", "real.bmp"},
+      {Kind::Link, "page.bmp", "middle"}},
+     "page.bmp",
+     0,
+     {{Kind::Link, "middle", "real.bmp"},
+      {Kind::Link, "page.bmp", "middle"},
+      {Kind::File, "real.bmp", kNew}}},
+    // A relative link leads from the link's own folder, not from ours.
+    {"RelativeLinkInAnotherFolder",
+     {{Kind::Dir, "sub", ""},
+      {Kind::File, "real.bmp", kOld},
+      {Kind::Link, "sub/page.bmp", "../real.bmp"}},
+     "sub/page.bmp",
+     0,
+     {{Kind::File, "real.bmp", kNew},
+      {Kind::Dir, "sub", ""},
+      {Kind::Link, "sub/page.bmp", "../real.bmp"}}},
+    {"DanglingLinkMakesTheFileItNames",
+     {{Kind::Link, "page.bmp", "made.bmp"}},
+     "page.bmp",
+     0,
+     {{Kind::File, "made.bmp", kNew}, {Kind::Link, "page.bmp", "made.bmp"}}},
+    {"LinkLoopRefused",
+     {{Kind::Link, "a.bmp", "b.bmp"}, {Kind::Link, "b.bmp", "a.bmp"}},
+     "a.bmp",
+     ELOOP,
+     {{Kind::Link, "a.bmp", "b.bmp"}, {Kind::Link, "b.bmp", "a.bmp"}}},
+    {"LinkToItselfRefused",
+     {{Kind::Link, "page.bmp", "page.bmp"}},
+     "page.bmp",
+     ELOOP,
+     {{Kind::Link, "page.bmp", "page.bmp"}}},
+    // A hard-linked file is replaced by a new file; the other name keeps the old bytes.
+    {"HardLinkBroken",
+     {{Kind::File, "page.bmp", kOld}, {Kind::HardLink, "other.bmp", "page.bmp"}},
+     "page.bmp",
+     0,
+     {{Kind::File, "other.bmp", kOld}, {Kind::File, "page.bmp", kNew}}},
+    {"FolderRefused",
+     {{Kind::Dir, "page.bmp", ""}},
+     "page.bmp",
+     EISDIR,
+     {{Kind::Dir, "page.bmp", ""}}},
+    {"MissingFolder", {}, "none/page.bmp", ENOENT, {}},
+    {"FileAsFolder",
+     {{Kind::File, "file", kOld}},
+     "file/page.bmp",
+     ENOTDIR,
+     {{Kind::File, "file", kOld}}},
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+class Save : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(Save, WritesExactlyTheNameOrNothing) {
+  const SaveCase& c = GetParam();
+  Folder folder;
+  folder.Lay(c.before);
+  const std::string target = folder.Path(c.target);
+  const std::string outcome = FailureOf(kNew, target);
+  EXPECT_EQ(outcome, c.error == 0 ? "(saved)" : Message(target, c.error));
+  EXPECT_EQ(folder.Found(), Sorted(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Save, ::testing::ValuesIn(kSaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same through SaveFiles, one file per call.
+TEST_P(Save, SameThroughSaveFiles) {
+  const SaveCase& c = GetParam();
+  Folder folder;
+  folder.Lay(c.before);
+  const std::string target = folder.Path(c.target);
+  std::string outcome = "(saved)";
+  try {
+    SaveFiles({{target, QByteArray::fromStdString(kNew)}});
+  } catch (const WriteError& error) {
+    outcome = error.what();
+  }
+  EXPECT_EQ(outcome, c.error == 0 ? "(saved)" : Message(target, c.error));
+  EXPECT_EQ(folder.Found(), Sorted(c.after));
+}
+
+// Signals the save raises itself. A file size limit raises SIGXFSZ and a FIFO
+// whose reader went away raises SIGPIPE; either kills the process unless the
+// save keeps them to itself. Here they keep their default action, as in the window.
+bool Pending(int signal) {
+  sigset_t pending;
+  sigpending(&pending);
+  return sigismember(&pending, signal) == 1;
+}
+
+sigset_t CurrentMask() {
+  sigset_t mask;
+  pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+  return mask;
+}
+
+bool SameMask(const sigset_t& a, const sigset_t& b) {
+  for (int s = 1; s < NSIG; ++s) {
+    if (sigismember(&a, s) != sigismember(&b, s)) return false;
+  }
+  return true;
+}
+
+class SizeLimit {
+ public:
+  explicit SizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit small = saved_;
+    small.rlim_cur = bytes;
+    ok_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+  }
+  ~SizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+  bool Ok() const { return ok_; }
+
+ private:
+  rlimit saved_{};
+  bool ok_ = false;
+};
+
+TEST(SaveSignals, FileSizeLimitFailsWithTheReasonAndKeepsTheOldFile) {
+  Folder folder;
+  folder.Lay({{Kind::File, "page.bmp", kOld}});
+  const sigset_t maskBefore = CurrentMask();
+  std::string outcome;
+  {
+    SizeLimit limit(64 * 1024);
+    ASSERT_TRUE(limit.Ok());
+    outcome = FailureOf(kNew, folder.Path("page.bmp"));
+  }
+  EXPECT_EQ(outcome, Message(folder.Path("page.bmp"), EFBIG));
+  EXPECT_FALSE(Pending(SIGXFSZ));
+  EXPECT_TRUE(SameMask(CurrentMask(), maskBefore));
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", kOld}}));
+}
+
+TEST(SaveSignals, FileSizeLimitThroughSaveFilesKeepsTheFilesBefore) {
+  Folder folder;
+  folder.Lay({{Kind::File, "b.bmp", kOld}});
+  std::string outcome = "(saved)";
+  {
+    SizeLimit limit(64 * 1024);
+    ASSERT_TRUE(limit.Ok());
+    try {
+      SaveFiles({{folder.Path("a.bmp"), "small"},
+                 {folder.Path("b.bmp"), QByteArray::fromStdString(kNew)},
+                 {folder.Path("c.bmp"), "small"}});
+    } catch (const WriteError& error) {
+      outcome = error.what();
+    }
+  }
+  EXPECT_EQ(outcome, Message(folder.Path("b.bmp"), EFBIG));
+  EXPECT_FALSE(Pending(SIGXFSZ));
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "a.bmp", "small"}, {Kind::File, "b.bmp", kOld}}));
+}
+
+// A signal the caller already had pending (and blocked) is the caller's: the
+// save must not swallow it.
+TEST(SaveSignals, SignalPendingBeforeTheSaveStaysPending) {
+  Folder folder;
+  sigset_t xfsz, before;
+  sigemptyset(&xfsz);
+  sigaddset(&xfsz, SIGXFSZ);
+  pthread_sigmask(SIG_BLOCK, &xfsz, &before);
+  pthread_kill(pthread_self(), SIGXFSZ);
+  std::string outcome;
+  {
+    SizeLimit limit(64 * 1024);
+    outcome = FailureOf(kNew, folder.Path("page.bmp"));
+  }
+  EXPECT_TRUE(Pending(SIGXFSZ));
+  const timespec now{0, 0};
+  sigtimedwait(&xfsz, nullptr, &now);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  EXPECT_EQ(outcome, Message(folder.Path("page.bmp"), EFBIG));
+}
+
+// FIFOs are written in place: without a reader the save says so at once
+// rather than wait for one; with one, it gets the bytes; if it goes away,
+// the save fails with the reason.
+enum class Reader { None, ReadsAll, LeavesAfterOneByte };
+struct FifoCase {
+  const char* name;
+  Reader reader;
+  int error;
+};
+
+const FifoCase kFifoCases[] = {
+    {"NoReader", Reader::None, ENXIO},
+    {"ReaderTakesAll", Reader::ReadsAll, 0},
+    {"ReaderGoesAway", Reader::LeavesAfterOneByte, EPIPE},
+};
+
+void PrintTo(const FifoCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveToFifo : public ::testing::TestWithParam<FifoCase> {};
+
+TEST_P(SaveToFifo, WritesInPlaceOrSaysWhyAtOnce) {
+  const FifoCase& c = GetParam();
+  Folder folder;
+  const std::string fifo = folder.Path("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int reader = -1;
+  int keepOpen = -1;
+  if (c.reader != Reader::None) {
+    // Opened before the save, without waiting for a writer, then made
+    // blocking. A writer of our own, closed once the save returns, keeps the
+    // reader from seeing the end before the save opens the FIFO.
+    reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(fcntl(reader, F_SETFL, 0), 0);
+    keepOpen = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(keepOpen, 0);
+  }
+  std::string received;
+  std::thread readerThread([&] {
+    if (reader < 0) return;
+    char chunk[65536];
+    ssize_t got = 0;
+    const size_t want = c.reader == Reader::LeavesAfterOneByte ? 1 : sizeof chunk;
+    while ((got = ::read(reader, chunk, want)) > 0) {
+      received.append(chunk, got);
+      if (c.reader == Reader::LeavesAfterOneByte || received.size() >= kNew.size()) break;
+    }
+    ::close(reader);
+  });
+  FifoRescue rescue(fifo);
+  const std::string outcome = FailureOf(kNew, fifo);
+  const bool rescued = rescue.Stop();
+  if (keepOpen >= 0) ::close(keepOpen);
+  readerThread.join();
+
+  EXPECT_FALSE(rescued) << "the save waited for a reader";
+  EXPECT_EQ(outcome, c.error == 0 ? "(saved)" : Message(fifo, c.error));
+  EXPECT_FALSE(Pending(SIGPIPE));
+  if (c.reader == Reader::ReadsAll) {
+    EXPECT_TRUE(received == kNew) << Shown(received);
+  }
+  struct stat after {};
+  ASSERT_EQ(lstat(fifo.c_str(), &after), 0);
+  EXPECT_TRUE(S_ISFIFO(after.st_mode));
+  EXPECT_EQ(folder.Found().size(), 1u) << "nothing beside the FIFO";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveToFifo, ::testing::ValuesIn(kFifoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Replacing a file keeps what makes it that file, as cp does.
+class SaveIdentity : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.Lay({{Kind::File, "page.bmp", kOld}}); }
+  std::string Page() const { return folder.Path("page.bmp"); }
+  struct stat StatPage() const {
+    struct stat st {};
+    EXPECT_EQ(::stat(Page().c_str(), &st), 0);
+    return st;
+  }
+  Folder folder;
+};
+
+TEST_F(SaveIdentity, ModeIsKept) {
+  // Modes a new file would not get, set-group-ID (which a change of owner clears) included.
+  for (const mode_t mode : {0600, 0640, 0751, 02750, 0444}) {
+    ASSERT_EQ(::chmod(Page().c_str(), mode), 0);
+    SaveFile(QByteArray::fromStdString(kNew), Page());
+    EXPECT_EQ(StatPage().st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(Read(Page()), kNew);
+  }
+}
+
+TEST_F(SaveIdentity, NewFileFollowsTheUmask) {
+  const mode_t saved = ::umask(027);
+  SaveFile(QByteArray::fromStdString(kNew), folder.Path("new.bmp"));
+  ::umask(saved);
+  struct stat st {};
+  ASSERT_EQ(::stat(folder.Path("new.bmp").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(SaveIdentity, ExtendedAttributesAreKept) {
+  const char value[] = "drawn by monthpage";
+  if (::setxattr(Page().c_str(), "user.comment", value, sizeof value - 1, 0) != 0) {
+    GTEST_SKIP() << "this filesystem keeps no user attributes: " << std::strerror(errno);
+  }
+  SaveFile(QByteArray::fromStdString(kNew), Page());
+  char got[64] = {};
+  const ssize_t n = ::getxattr(Page().c_str(), "user.comment", got, sizeof got);
+  EXPECT_EQ(std::string(got, std::max<ssize_t>(n, 0)), value);
+  EXPECT_EQ(Read(Page()), kNew);
+}
+
+TEST_F(SaveIdentity, OwnerAndGroupAreKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+  ASSERT_EQ(::chown(Page().c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(Page().c_str(), 0640), 0);
+  SaveFile(QByteArray::fromStdString(kNew), Page());
+  const struct stat st = StatPage();
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(Read(Page()), kNew);
+}
+
+// Without root's privileges (which also let a file be linked into place by
+// its descriptor alone) a save works the same, and keeps the file's group.
+TEST_F(SaveIdentity, WorksWithoutPrivileges) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  ASSERT_EQ(::chown(Page().c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(Page().c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(folder.Root().c_str(), 0777), 0);
+  // This thread acts on files as nobody while the save runs (per thread).
+  setfsgid(65534);
+  setfsuid(65534);
+  const std::string outcome = FailureOf(kNew, Page());
+  setfsuid(0);
+  setfsgid(0);
+  EXPECT_EQ(outcome, "(saved)");
+  const struct stat st = StatPage();
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", kNew}}));
+}
+
+// A folder that refuses new entries: a file we may write is written in
+// place (whole, and cut to the new length); one we may not is kept.
+class ReadOnlyFolder : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ReadOnlyFolder, WritableFileIsWrittenInPlaceOtherwiseKept) {
+  const bool fileWritable = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  Folder folder;
+  const std::string old(2 * 1024 * 1024, 'x');
+  folder.Lay({{Kind::File, "page.bmp", old}});
+  const std::string page = folder.Path("page.bmp");
+  ASSERT_EQ(::chmod(page.c_str(), fileWritable ? 0666 : 0644), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(page.c_str(), &before), 0);
+  ASSERT_EQ(::chmod(folder.Root().c_str(), 0555), 0);
+  // This thread checks files as nobody while the save runs (the filesystem
+  // user is per thread), so the folder's mode holds for it.
+  setfsuid(65534);
+  const std::string outcome = FailureOf(kNew, page);
+  setfsuid(0);
+  ::chmod(folder.Root().c_str(), 0700);
+
+  struct stat after {};
+  ASSERT_EQ(::stat(page.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  if (fileWritable) {
+    EXPECT_EQ(outcome, "(saved)");
+    EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", kNew}}));
+  } else {
+    EXPECT_EQ(outcome, Message(page, EACCES));
+    EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", old}}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(File, ReadOnlyFolder, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "Writable" : "NotWritable");
+});
+
+// A save killed part-way by SIGTERM or SIGINT leaves the old file or the new
+// one, whole, and nothing else. A child saves in a loop, alternating two
+// contents and the two entry points, and is killed at random moments.
+TEST(SaveKilled, LeavesOneWholeFileAndNoTemporary) {
+  Folder folder;
+  const std::string first(4 * 1024 * 1024, 'a');
+  const std::string second(3 * 1024 * 1024, 'b');
+  folder.Lay({{Kind::File, "page.bmp", first}});
+  const std::string page = folder.Path("page.bmp");
+  const std::string other = folder.Path("other.bmp");
+  std::mt19937 random(std::random_device{}());
+  for (int round = 0; round < 50; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        for (;;) {
+          SaveFile(QByteArray::fromStdString(second), page);
+          SaveFiles({{page, QByteArray::fromStdString(first)},
+                     {other, QByteArray::fromStdString(second)}});
+        }
+      } catch (...) {
+      }
+      _exit(3);
+    }
+    const int signal = round % 2 == 0 ? SIGTERM : SIGINT;
+    const timespec pause{0, std::uniform_int_distribution<long>(0, 40'000'000)(random)};
+    nanosleep(&pause, nullptr);
+    ASSERT_EQ(kill(child, signal), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+
+    const std::vector<Entry> found = folder.Found();
+    ASSERT_GE(found.size(), 1u);
+    ASSERT_LE(found.size(), 2u) << "round " << round << ": " << ::testing::PrintToString(found);
+    for (const Entry& e : found) {
+      ASSERT_TRUE(e.name == "page.bmp" || e.name == "other.bmp") << ::testing::PrintToString(e);
+      ASSERT_TRUE(e.data == first || e.data == second)
+          << "round " << round << ": " << e.name << " holds " << e.data.size() << " bytes";
+    }
+  }
+}
+
+// Several files in one call: in order, each whole; a failure stops the run
+// with its own message, the files before it in place, nothing after it.
+TEST(SaveFilesRun, ManyFilesAcrossBatchesAreAllWritten) {
+  Folder folder;
+  std::vector<FileToSave> files;
+  std::vector<Entry> expected;
+  for (int i = 0; i < 150; ++i) {
+    const std::string name = "page" + std::to_string(i) + ".bmp";
+    const std::string bytes = "page number " + std::to_string(i);
+    files.push_back({folder.Path(name), QByteArray::fromStdString(bytes)});
+    expected.push_back({Kind::File, name, bytes});
+  }
+  folder.Lay({{Kind::File, "page70.bmp", kOld}});
+  SaveFiles(files);
+  EXPECT_EQ(folder.Found(), Sorted(expected));
+}
+
+TEST(SaveFilesRun, SameNameTwiceKeepsTheLast) {
+  Folder folder;
+  SaveFiles({{folder.Path("page.bmp"), "first"}, {folder.Path("page.bmp"), "second"}});
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", "second"}}));
+}
+
+struct StopCase {
+  const char* name;
+  int failing;  // index of the file that cannot be written
+};
+
+const StopCase kStopCases[] = {{"FirstFile", 0}, {"Middle", 5}, {"InSecondBatch", 100}};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveFilesStop : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(SaveFilesStop, FilesBeforeTheFailureStayAndNoneAfter) {
+  const int failing = GetParam().failing;
+  Folder folder;
+  std::vector<FileToSave> files;
+  std::vector<Entry> expected;
+  for (int i = 0; i < 130; ++i) {
+    const std::string name =
+        i == failing ? "missing/page.bmp" : "page" + std::to_string(i) + ".bmp";
+    const std::string bytes = "page number " + std::to_string(i);
+    files.push_back({folder.Path(name), QByteArray::fromStdString(bytes)});
+    if (i < failing) expected.push_back({Kind::File, name, bytes});
+  }
+  std::string outcome = "(saved)";
+  try {
+    SaveFiles(files);
+  } catch (const WriteError& error) {
+    outcome = error.what();
+  }
+  EXPECT_EQ(outcome, Message(folder.Path("missing/page.bmp"), ENOENT));
+  EXPECT_EQ(folder.Found(), Sorted(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFilesStop, ::testing::ValuesIn(kStopCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The save dialog answers with text, in which a byte that is no valid text
+// shows as U+FFFD; NativeFileName finds the file it stands for.
+struct NativeCase {
+  const char* name;
+  std::vector<std::string> files;  // already in the folder
+  QString typed;                   // relative to the folder
+  std::string expected;            // relative to the folder; empty: refused
+};
+
+const QChar kReplacement(0xFFFD);
+
+const std::vector<NativeCase> kNativeCases = {
+    {"PlainName", {"page.bmp"}, "page.bmp", "page.bmp"},
+    {"TextIsUtf8", {}, QString::fromUtf8("caf\xc3\xa9.bmp"), "caf\xc3\xa9.bmp"},
+    {"ShownNameFindsItsFile",
+     {"caf\xe9.bmp"},
+     QString("caf") + kReplacement + ".bmp",
+     "caf\xe9.bmp"},
+    {"SeveralBadBytes",
+     {"\xff\xfe.bmp"},
+     QString(kReplacement) + kReplacement + ".bmp",
+     "\xff\xfe.bmp"},
+    {"NoSuchFileKeepsTheText", {}, QString("caf") + kReplacement + ".bmp", "caf\xef\xbf\xbd.bmp"},
+    {"FileWhoseNameIsTheReplacementCharacter",
+     {"caf\xef\xbf\xbd.bmp"},
+     QString("caf") + kReplacement + ".bmp",
+     "caf\xef\xbf\xbd.bmp"},
+    {"TwoFilesShowTheSameRefused",
+     {"caf\xe9.bmp", "caf\xe8.bmp"},
+     QString("caf") + kReplacement + ".bmp",
+     ""},
+    {"InASubfolderWithABadName",
+     {"d\xe9/", "d\xe9/caf\xe9.bmp"},
+     QString("d") + kReplacement + "/caf" + kReplacement + ".bmp",
+     "d\xe9/caf\xe9.bmp"},
+};
+
+void PrintTo(const NativeCase& c, std::ostream* os) { *os << c.name; }
+
+class NativeName : public ::testing::TestWithParam<NativeCase> {};
+
+TEST_P(NativeName, IsTheBytesOfTheFileShown) {
+  const NativeCase& c = GetParam();
+  Folder folder;
+  for (const std::string& file : c.files) {
+    if (file.back() == '/') {
+      ASSERT_EQ(::mkdir(folder.Path(file).c_str(), 0755), 0);
+    } else {
+      Write(folder.Path(file), kOld);
+    }
+  }
+  const QString typed = QString::fromStdString(folder.Root()) + "/" + c.typed;
+  if (c.expected.empty()) {
+    try {
+      NativeFileName(typed);
+      ADD_FAILURE() << "an ambiguous name was accepted";
+    } catch (const WriteError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.rfind("Cannot write \"" + typed.toStdString() + "\": ", 0), 0u) << message;
+      EXPECT_NE(message.find("more than one file"), std::string::npos) << message;
+    }
+  } else {
+    EXPECT_EQ(NativeFileName(typed), folder.Path(c.expected));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NativeName, ::testing::ValuesIn(kNativeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
