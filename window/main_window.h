@@ -99,6 +99,7 @@ class TForm1 : public QMainWindow, private CalendarEngine {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateControls();
@@ -120,3 +121,11 @@ class TForm1 : public QMainWindow, private CalendarEngine {
 
 // The program's one window, made by main().
 extern TForm1* Form1;
+
+// The desktop entry the program is installed under; the window system ties
+// the running window to it (its name and icon in docks and task lists).
+inline constexpr char kDesktopEntryId[] = "example.monthpage.Monthpage";
+
+// The application's name, desktop entry and icon, for every window it shows.
+// Call once the application object exists.
+void ConfigureApplication();
