@@ -13,9 +13,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <exception>
 #include <limits>
@@ -121,6 +123,7 @@ void TForm1::CreateControls() {
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
   setCentralWidget(client);
+  client->installEventFilter(this);
 
   // Creation order is stacking order: later controls are painted above.
   Label2 = MakeLabel("Label2", "enter month", kLabel2Rect, client);
@@ -230,6 +233,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Edit2 && event->type() == QEvent::MouseButtonDblClick) {
     RunCommand(&TForm1::Button1Click, Edit2);
   }
+  // Once the window is on the screen, and not before, so start-up is as
+  // quick as ever: the work runs after this paint has reached the screen.
+  if (watched == centralWidget() && event->type() == QEvent::Paint && !pagePrepared_) {
+    pagePrepared_ = true;
+    QTimer::singleShot(0, this, &TForm1::PreparePage);
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -257,6 +266,23 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   const QRect frame = frameGeometry();
   const QPoint corner = FitOnScreen(frame, s->availableGeometry());
   if (corner != frame.topLeft()) move(pos() + (corner - frame.topLeft()));
+}
+
+void TForm1::PreparePage() {
+  // A throwaway page, drawn and painted as the window will paint a real one.
+  // The first use of the page's font (finding it, opening it, rendering its
+  // glyphs) and of painting a picture of the page's size would otherwise fall
+  // on the user's first calendar command and make it about twice as slow as
+  // the later ones.
+  const CalendarEngine month = CalendarEngine::ForMonth(2008, 2);
+  ImageCanvas canvas(kPictureWidth, kPictureHeight);
+  CalendarPage page(month, canvas);
+  page.DrawPage();
+  QImage window(kMargins.left() + kPictureWidth + kMargins.right(),
+                kMargins.top() + kPictureHeight + kMargins.bottom(),
+                QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&window);
+  painter.drawImage(kMargins.left(), kMargins.top(), canvas.Image());
 }
 
 void TForm1::ReadYear() { TargetYear = ReadField(*Edit1); }

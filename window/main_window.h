@@ -105,6 +105,8 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   void CreateControls();
   void CreateMenu();
   void CreateSaveDialog();
+  // Gets the page's font and painting ready before the first calendar command.
+  void PreparePage();
 
   void ReadYear();
   void ReadInputs();
@@ -117,6 +119,7 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   ErrorHandler errorHandler_;
   std::unique_ptr<QPrinter> printer_;
   bool placed_ = false;
+  bool pagePrepared_ = false;
 };
 
 // The program's one window, made by main().
