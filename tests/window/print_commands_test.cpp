@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -220,6 +221,17 @@ TEST_F(PrintCommand, PrintOptionsOpensOnTheCurrentPrinter) {
   EXPECT_EQ(driver.Seen()[0].type, "QPrintDialog");
   EXPECT_EQ(offered, kPlainQueue);
   EXPECT_EQ(parent, form.get());
+}
+
+// "print options" sits on the menu bar itself: Alt and its letter run it.
+TEST_F(PrintCommand, AltOOpensPrintOptions) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ModalDialogDriver driver(RejectDialog);
+  QTest::keyClick(form.get(), Qt::Key_O, Qt::AltModifier);
+  ASSERT_EQ(driver.Seen().size(), 1u);
+  EXPECT_EQ(driver.Seen()[0].type, "QPrintDialog");
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PrintCommand, CancelledPrintOptionsKeepThePrinter) {
