@@ -2,6 +2,8 @@
 #include "printing.h"
 
 #include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -53,39 +55,59 @@ bool PrinterAvailable() { return !QPrinterInfo::availablePrinterNames().isEmpty(
 void PrintImage(QPrinter& printer, const QImage& image) { PrintImages(printer, {image}); }
 
 void PrintImages(QPrinter& printer, const std::vector<QImage>& images) {
-  // QPrinter's own state cannot tell: with no printer it quietly switches to PDF
-  // output, and on a queue that has since been deleted it "prints" into nothing.
-  const QStringList printers = QPrinterInfo::availablePrinterNames();
-  if (printers.isEmpty()) throw PrintError(kNoPrinterMessage);
   QString target;
   if (printer.outputFormat() == QPrinter::NativeFormat) {
+    // QPrinter's own state cannot tell: on a queue that has since been deleted
+    // it "prints" into nothing. Only the print system's list says.
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
     target = printer.printerName();
-    if (target.isEmpty()) throw PrintError(kNoPrinterMessage);
+    if (printers.isEmpty() || target.isEmpty()) throw PrintError(kNoPrinterMessage);
     if (!printers.contains(target))
       throw ErrorNaming("The printer \"%1\" is not available", target);
   } else {
-    // PDF output without a file is Qt's stand-in for "no default printer".
+    // A PDF file chosen by the user needs no queue at all. PDF output without
+    // a file is Qt's stand-in when the print system lists no printer.
     target = printer.outputFileName();
     if (target.isEmpty()) throw PrintError(kNoPrinterMessage);
   }
 
+  // The picture goes at the corner of what the printer can print: the sheet's
+  // own corner moved in by the printer's minimum margins, and no further (Qt
+  // would otherwise add default margins of its own on a sheet printable to
+  // the edge). Full-page mode puts (0, 0) at the sheet's corner.
+  const bool wasFullPage = printer.fullPage();
+  printer.setFullPage(true);
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Point);
+  const QMarginsF minimum = layout.minimumMargins();
+
   QPainter painter;
-  if (!painter.begin(&printer)) throw ErrorNaming("Could not start printing on \"%1\"", target);
-  // Unless full-page printing was asked for, (0, 0) is already the top-left of
-  // the printable area.
+  if (!painter.begin(&printer)) {
+    printer.setFullPage(wasFullPage);
+    throw ErrorNaming("Could not start printing on \"%1\"", target);
+  }
+  constexpr double kPointsPerInch = 72.0;
+  painter.translate(minimum.left() * printer.logicalDpiX() / kPointsPerInch,
+                    minimum.top() * printer.logicalDpiY() / kPointsPerInch);
   painter.scale(printer.logicalDpiX() / kScreenDpi, printer.logicalDpiY() / kScreenDpi);
   // Qt's PDF output (which CUPS printing goes through) would otherwise store the
   // picture as JPEG, blurring its rules and text.
   painter.setRenderHint(QPainter::LosslessImageRendering);
+  bool failed = false;
   bool first = true;
   for (const QImage& image : images) {
-    if (!first && !printer.newPage()) throw ErrorNaming("Printing on \"%1\" failed", target);
+    if (!first && !printer.newPage()) {
+      failed = true;
+      break;
+    }
     first = false;
     painter.drawImage(QPointF(0, 0), image);
   }
   // end() reports success even when the scheduler later rejects the job; a false
   // here is a failure seen on our side (the spool file could not be written).
-  if (!painter.end()) throw ErrorNaming("Printing on \"%1\" failed", target);
+  if (!painter.end()) failed = true;
+  printer.setFullPage(wasFullPage);
+  if (failed) throw ErrorNaming("Printing on \"%1\" failed", target);
 }
 
 std::unique_ptr<QPrinter> RunPrintOptions(const QPrinter& current, QWidget* parent) {

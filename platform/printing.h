@@ -2,8 +2,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 class QImage;
 class QPrinter;
@@ -23,8 +23,10 @@ inline constexpr char kNoPrinterMessage[] = "There is no default printer current
 bool PrinterAvailable();
 
 // Prints `image` as a one-page document on `printer`, its top-left corner at the
-// top-left of the page's printable area, scaled by the printer's resolution
-// against the screen's 96 pixels per inch so it keeps its on-screen size.
+// top-left of the page's printable area (the printer's own minimum margins,
+// nothing more), scaled by the printer's resolution against the screen's 96
+// pixels per inch so it keeps its on-screen size. A printer set to PDF output
+// with a file name prints into that file, whether or not any queue exists.
 // Throws PrintError, before any job is made, when no printer is available
 // (kNoPrinterMessage), when the printer's queue has gone, or when the print
 // system refuses to start the job.

@@ -1,18 +1,26 @@
 // The main window: layout, menu, the calendar command and the page commands.
 #include "main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleEvent>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QIcon>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "bmp_file.h"
 #include "printing.h"
@@ -40,6 +48,9 @@ constexpr QRect kEdit1Rect(105, 93, 121, 24);
 constexpr QRect kEdit2Rect(241, 93, 121, 24);
 constexpr QRect kButton1Rect(193, 133, 89, 33);
 
+// What assistive tools call the page picture; its description adds the month.
+const QString kPageAccessibleName = QStringLiteral("calendar page");
+
 // The window's text: 13 pixels, a 16-pixel line, in the desktop's own family.
 constexpr int kFontPixelSize = 13;
 
@@ -51,11 +62,30 @@ AutoSizeLabel* MakeLabel(const char* name, const QString& caption, const QRect& 
   return label;
 }
 
-QLineEdit* MakeEdit(const char* name, const QString& text, const QRect& design, QWidget* parent) {
+QLineEdit* MakeEdit(const char* name, const QString& text, const QRect& design,
+                    const QString& accessibleName, QWidget* parent) {
   auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(name);
   edit->setGeometry(design);
+  // The field keeps all that is typed or pasted, so the number read is the
+  // number given: Qt's default limit would cut a long paste at 32,767
+  // characters and read another number without a word.
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setAccessibleName(accessibleName);
   return edit;
+}
+
+// Where a window's frame goes so that it lies within `available`: moved left
+// or up just as far as it runs past the right or bottom edge, and otherwise
+// left where it is. A frame larger than the screen keeps its top-left corner
+// (title bar and menu) on the screen.
+QPoint FitOnScreen(const QRect& frame, const QRect& available) {
+  QPoint corner = frame.topLeft();
+  corner.rx() -= std::max(0, frame.right() - available.right());
+  corner.ry() -= std::max(0, frame.bottom() - available.bottom());
+  corner.rx() = std::max(corner.x(), available.left());
+  corner.ry() = std::max(corner.y(), available.top());
+  return corner;
 }
 
 // Reads one field as the calendar command does: an empty field becomes "1",
@@ -93,6 +123,7 @@ void TForm1::CreateControls() {
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
   setCentralWidget(client);
+  client->installEventFilter(this);
 
   // Creation order is stacking order: later controls are painted above.
   Label2 = MakeLabel("Label2", "enter month", kLabel2Rect, client);
@@ -102,10 +133,14 @@ void TForm1::CreateControls() {
   Image1 = new PictureBox(client);
   Image1->setObjectName("Image1");
   Image1->setGeometry(kImage1Rect);
+  Image1->setAccessibleName(kPageAccessibleName);
   Image1->hide();
 
-  Edit1 = MakeEdit("Edit1", "20", kEdit1Rect, client);
-  Edit2 = MakeEdit("Edit2", "1", kEdit2Rect, client);
+  Edit1 = MakeEdit("Edit1", "20", kEdit1Rect, "year", client);
+  Edit2 = MakeEdit("Edit2", "1", kEdit2Rect, "month", client);
+  // Each prompt labels its field for assistive tools.
+  Label1->setBuddy(Edit1);
+  Label2->setBuddy(Edit2);
   Edit2->installEventFilter(this);
 
   Button1 = new QPushButton("ok", client);
@@ -132,23 +167,30 @@ void TForm1::CreateMenu() {
     connect(item, &QAction::triggered, this, [this, item, command] { RunCommand(command, item); });
   };
 
-  main1 = MainMenu1->addMenu("main");
+  // '&' marks the letter that opens an entry with Alt (on the menu bar) or
+  // chooses it in its open menu; the captions read without it.
+  main1 = MainMenu1->addMenu("&main");
   main1->setObjectName("main1");
-  new1 = main1->addAction("new");
-  print1 = main1->addAction("print");
-  saveimage1 = main1->addAction("save image");
-  exit1 = main1->addAction("exit");
+  new1 = main1->addAction("&new");
+  print1 = main1->addAction("&print");
+  saveimage1 = main1->addAction("&save image");
+  exit1 = main1->addAction("e&xit");
+  // Shown beside the captions; they work from anywhere in the window.
+  new1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  saveimage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   bind(new1, &TForm1::new1Click);
   bind(print1, &TForm1::print1Click);
   bind(saveimage1, &TForm1::saveimage1Click);
   bind(exit1, &TForm1::exit1Click);
 
   // A command on the menu bar itself, with no menu under it.
-  printoptions1 = MainMenu1->addAction("print options");
+  printoptions1 = MainMenu1->addAction("print &options");
   bind(printoptions1, &TForm1::printoptions1Click);
 
   // These only show text; choosing one does nothing.
-  about1 = MainMenu1->addMenu("about");
+  about1 = MainMenu1->addMenu("&about");
   about1->setObjectName("about1");
   author1 = about1->addAction("Author: the monthpage developers");
   homepage1 = about1->addAction("https://monthpage.example/");
@@ -191,6 +233,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Edit2 && event->type() == QEvent::MouseButtonDblClick) {
     RunCommand(&TForm1::Button1Click, Edit2);
   }
+  // Once the window is on the screen, and not before, so start-up is as
+  // quick as ever: the work runs after this paint has reached the screen.
+  if (watched == centralWidget() && event->type() == QEvent::Paint && !pagePrepared_) {
+    pagePrepared_ = true;
+    QTimer::singleShot(0, this, &TForm1::PreparePage);
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -206,6 +254,35 @@ void TForm1::showEvent(QShowEvent* event) {
     move(available.x() + (available.width() - frame.width()) / 2,
          available.y() + (available.height() - frame.height()) / 2);
   }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The page state is larger than the input state it grows from, and a
+  // window centred for the one can run past the screen's edge with the other.
+  if (!placed_ || !isVisible()) return;
+  const QScreen* s = screen();
+  if (s == nullptr) return;
+  const QRect frame = frameGeometry();
+  const QPoint corner = FitOnScreen(frame, s->availableGeometry());
+  if (corner != frame.topLeft()) move(pos() + (corner - frame.topLeft()));
+}
+
+void TForm1::PreparePage() {
+  // A throwaway page, drawn and painted as the window will paint a real one.
+  // The first use of the page's font (finding it, opening it, rendering its
+  // glyphs) and of painting a picture of the page's size would otherwise fall
+  // on the user's first calendar command and make it about twice as slow as
+  // the later ones.
+  const CalendarEngine month = CalendarEngine::ForMonth(2008, 2);
+  ImageCanvas canvas(kPictureWidth, kPictureHeight);
+  CalendarPage page(month, canvas);
+  page.DrawPage();
+  QImage window(kMargins.left() + kPictureWidth + kMargins.right(),
+                kMargins.top() + kPictureHeight + kMargins.bottom(),
+                QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&window);
+  painter.drawImage(kMargins.left(), kMargins.top(), canvas.Image());
 }
 
 void TForm1::ReadYear() { TargetYear = ReadField(*Edit1); }
@@ -225,6 +302,11 @@ void TForm1::BuildCalendar() {
 void TForm1::DrawPage() {
   Page.DrawPage();
   Image1->SetPicture(PageCanvas.Image());
+  // The title as the page shows it, for those who cannot see the page.
+  Image1->setAccessibleDescription(
+      QStringLiteral("%1, %2 %3")
+          .arg(kPageAccessibleName, QString::fromStdString(MonthNames[TargetMonth]))
+          .arg(TargetYear));
 }
 
 void TForm1::Button1Click(QObject*) {
@@ -244,6 +326,9 @@ void TForm1::Button1Click(QObject*) {
   }
   Label3->show();
   Label3->SetCaption("busy working");
+  // Said aloud by a screen reader: the window is about to change.
+  QAccessibleEvent busy(Label3, QAccessible::Alert);
+  QAccessible::updateAccessibility(&busy);
 
   BuildCalendar();
 
@@ -295,6 +380,8 @@ void TForm1::CreateSaveDialog() {
   // no suffix is added, whatever filter is chosen.
   SaveDialog1->setNameFilters({"bitmap (*.bmp)", "other (*)"});
   SaveDialog1->selectNameFilter("bitmap (*.bmp)");
+  // The choices read "bitmap" and "other"; the patterns still filter.
+  SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
   SaveDialog1->setDefaultSuffix(QString());
   // Replacing an existing file is what the user asked for; no question.
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
@@ -324,3 +411,10 @@ void TForm1::printoptions1Click(QObject*) {
 }
 
 void TForm1::exit1Click(QObject*) { QApplication::quit(); }
+
+void ConfigureApplication() {
+  QApplication::setApplicationName("monthpage");
+  QGuiApplication::setDesktopFileName(kDesktopEntryId);
+  // Built into the program, so the window has its icon wherever it runs from.
+  QApplication::setWindowIcon(QIcon(":/icons/monthpage-48.png"));
+}

@@ -99,11 +99,14 @@ class TForm1 : public QMainWindow, private CalendarEngine {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateControls();
   void CreateMenu();
   void CreateSaveDialog();
+  // Gets the page's font and painting ready before the first calendar command.
+  void PreparePage();
 
   void ReadYear();
   void ReadInputs();
@@ -116,7 +119,16 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   ErrorHandler errorHandler_;
   std::unique_ptr<QPrinter> printer_;
   bool placed_ = false;
+  bool pagePrepared_ = false;
 };
 
 // The program's one window, made by main().
 extern TForm1* Form1;
+
+// The desktop entry the program is installed under; the window system ties
+// the running window to it (its name and icon in docks and task lists).
+inline constexpr char kDesktopEntryId[] = "example.monthpage.Monthpage";
+
+// The application's name, desktop entry and icon, for every window it shows.
+// Call once the application object exists.
+void ConfigureApplication();

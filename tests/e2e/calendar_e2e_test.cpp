@@ -1,6 +1,12 @@
 // monthpage as a person uses it: on its own X server (Xvfb), type a month
 // with keystrokes, press "ok", find the page on a screenshot, save it through
 // the file dialog, print it on a private print scheduler, leave by the menu.
+//
+// Every step waits for something the X server shows (a window, its size, the
+// keyboard focus, a file), never for a length of time, so a slow build (the
+// sanitizers') only takes longer. Keys in particular are sent only to a window
+// that holds the keyboard focus: Qt hands a key to the window it last heard
+// was focused, so keys sent earlier go elsewhere.
 #include <gtest/gtest.h>
 
 #include <QColorSpace>
@@ -23,6 +29,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Long enough for the slowest build on a loaded machine; only a fault waits
+// this long.
+constexpr std::chrono::milliseconds kDeadline = 30s;
+
 // Client areas of the window: input controls, and the page in its margins.
 constexpr QSize kInputClient(427, 172);
 constexpr QSize kPageClient(731, 373);
@@ -36,7 +46,7 @@ bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
-    QThread::msleep(50);
+    QThread::msleep(20);
   }
   return true;
 }
@@ -63,7 +73,7 @@ class XServer {
           display_ = ":" + QString::fromLatin1(number);
           return true;
         },
-        10s);
+        kDeadline);
   }
   ~XServer() {
     if (server_.state() != QProcess::NotRunning) {
@@ -156,6 +166,29 @@ class CalendarEndToEnd : public ::testing::Test {
     return client + QPoint(0, WindowGeometry().height() - clientSize.height());
   }
 
+  // The window holding the keyboard focus, as the X server reports it; empty
+  // while none does.
+  QString FocusedWindow() {
+    QProcess tool;
+    tool.setProcessEnvironment(env_);
+    tool.start("xdotool", {"getwindowfocus"});
+    if (!tool.waitForFinished(15000)) {
+      tool.kill();
+      tool.waitForFinished();
+      return {};
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+  }
+
+  // Gives `window` the keyboard focus, clicking `at` (window coordinates) when
+  // it does not have it; with no window manager a click is what moves it.
+  bool Focus(const QString& window, QPoint at) {
+    if (FocusedWindow() == window) return true;
+    Run("xdotool", {"mousemove", "--window", window, QString::number(at.x()),
+                    QString::number(at.y()), "click", "1"});
+    return PollUntil([&] { return FocusedWindow() == window; }, kDeadline);
+  }
+
   void ClickAt(QPoint p) {
     Run("xdotool", {"mousemove", "--window", window_, QString::number(p.x()),
                     QString::number(p.y()), "click", "1"});
@@ -163,6 +196,8 @@ class CalendarEndToEnd : public ::testing::Test {
 
   void TypeInto(QPoint field, const QString& text) {
     ClickAt(InWindow(field, kInputClient));
+    ASSERT_TRUE(PollUntil([&] { return FocusedWindow() == window_; }, kDeadline))
+        << "the window did not take the keyboard focus";
     Run("xdotool", {"key", "ctrl+a"});
     Run("xdotool", {"type", "--delay", "20", text});
   }
@@ -192,13 +227,17 @@ class CalendarEndToEnd : public ::testing::Test {
     return {};
   }
 
-  // Opens "main" with a click on the menu bar and chooses the item `downs`
-  // key presses below it.
-  void ChooseFromMain(int downs, int menuHeight) {
-    ClickAt({15, menuHeight / 2});
-    QStringList keys;
-    for (int i = 0; i < downs; ++i) keys << "Down";
-    Run("xdotool", QStringList{"key"} + keys + QStringList{"Return"});
+  // Opens "main" with Alt and its letter and chooses an item by its letter.
+  // Qt opens the menu while it handles the first key, so the second reaches
+  // the open menu however slowly the program runs.
+  void ChooseFromMain(const QString& letter) {
+    ASSERT_TRUE(Focus(window_, {5, WindowGeometry().height() - 5}));
+    Run("xdotool", {"key", "alt+m", letter});
+  }
+
+  // Properties of a window as X holds them, as xprop lists them.
+  QString Properties(const QString& window, const QStringList& names) {
+    return Run("xprop", QStringList{"-id", window} + names);
   }
 
   QTemporaryDir folder_;
@@ -213,25 +252,39 @@ TEST_F(CalendarEndToEnd, TypedMonthIsShownSavedPrintedAndExitEndsTheProgram) {
   program_.setProcessEnvironment(env_);
   program_.start(MONTHPAGE_EXE, {});
   ASSERT_TRUE(program_.waitForStarted(5000));
-  window_ = Run("timeout", {"15", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+  window_ = Run("timeout", {"30", "xdotool", "search", "--sync", "--onlyvisible", "--name",
                             "^monthpage calendar$"})
                 .section('\n', 0, 0);
   ASSERT_FALSE(window_.isEmpty()) << "the window did not appear";
-  ASSERT_EQ(WindowGeometry().width(), kInputClient.width());
+  ASSERT_TRUE(
+      PollUntil([&] { return WindowGeometry().width() == kInputClient.width(); }, kDeadline));
+
+  // The window carries the program's icon and names its class, which desktop
+  // entries match it by.
+  const QString properties = Properties(window_, {"WM_CLASS", "_NET_WM_ICON"});
+  EXPECT_TRUE(properties.contains("WM_CLASS(STRING) = \"monthpage\", \"monthpage\""))
+      << properties.toStdString();
+  EXPECT_TRUE(properties.contains("_NET_WM_ICON(CARDINAL) = ")) << properties.toStdString();
 
   TypeInto(kYearField, "2008");
   TypeInto(kMonthField, "2");
   ClickAt(InWindow(kOkButton, kInputClient));
 
-  ASSERT_TRUE(PollUntil([&] { return WindowGeometry().width() == kPageClient.width(); }, 10s))
+  ASSERT_TRUE(PollUntil([&] { return WindowGeometry().width() == kPageClient.width(); }, kDeadline))
       << "no page after ok";
-  const QRect window = WindowGeometry();
+  // Grown from the centred input state, the page state still fits the
+  // 1024 x 768 screen.
+  QRect window;
+  ASSERT_TRUE(PollUntil([&] { return QRect(0, 0, 1024, 768).contains(window = WindowGeometry()); },
+                        kDeadline))
+      << "the page runs off the screen: " << window.x() << "," << window.y() << " "
+      << window.width() << "x" << window.height();
   const QPoint page =
       window.topLeft() + QPoint(0, window.height() - kPageClient.height()) + kPageOrigin;
 
   // The page is painted shortly after the window has grown.
   QImage screen;
-  PollUntil([&] { return page_cells::GridDrawn(screen = Screenshot(), page); }, 10s);
+  PollUntil([&] { return page_cells::GridDrawn(screen = Screenshot(), page); }, kDeadline);
   ASSERT_FALSE(screen.isNull());
   EXPECT_TRUE(page_cells::GridDrawn(screen, page));
   // 1 February 2008 was a Friday, and 2008 a leap year.
@@ -239,10 +292,10 @@ TEST_F(CalendarEndToEnd, TypedMonthIsShownSavedPrintedAndExitEndsTheProgram) {
 
   const int menuHeight = window.height() - kPageClient.height();
 
-  // main > save image (third item): the file dialog comes up with the focus
-  // in its name field; type a name with no extension and press Enter.
+  // main > save image: the file dialog comes up with the focus in its name
+  // field; type a name with no extension and press Enter.
   const QStringList before = VisibleWindows();
-  ChooseFromMain(3, menuHeight);
+  ChooseFromMain("s");
   QString dialog;
   ASSERT_TRUE(PollUntil(
       [&] {
@@ -251,44 +304,42 @@ TEST_F(CalendarEndToEnd, TypedMonthIsShownSavedPrintedAndExitEndsTheProgram) {
         }
         return !dialog.isEmpty();
       },
-      10s))
+      kDeadline))
       << "no save dialog";
   const QString saved = folder_.path() + "/february";
-  // The keyboard goes to the window under the pointer: no window manager
-  // moves the focus here.
-  Run("xdotool", {"mousemove", "--window", dialog, "20", "5"});
+  // Qt gives a new dialog the focus itself once it is on screen.
+  ASSERT_TRUE(PollUntil([&] { return FocusedWindow() == dialog; }, kDeadline))
+      << "the save dialog did not take the keyboard focus";
   Run("xdotool", {"type", "--delay", "20", saved});
   Run("xdotool", {"key", "Return"});
   ASSERT_TRUE(PollUntil(
-      [&] { return QFileInfo(saved).size() > 0 && !VisibleWindows().contains(dialog); }, 10s))
+      [&] { return QFileInfo(saved).size() > 0 && !VisibleWindows().contains(dialog); }, kDeadline))
       << "the page was not saved";
   const QImage file(saved, "BMP");
   ASSERT_EQ(file.size(), QSize(561, 353));
   EXPECT_TRUE(page_cells::GridDrawn(file));
   EXPECT_EQ(page_cells::WrongDayCells(file, 6, 29), "");
 
-  // main > print (second item): one sheet arrives on the default queue,
-  // carrying the client area as the screen shows it.
-  ChooseFromMain(2, menuHeight);
-  ASSERT_TRUE(cups_->WaitForJob("monthpage")) << cups_->Diagnostics();
+  // Print by its shortcut: one sheet arrives on the default queue, carrying
+  // the client area as the screen shows it.
+  ASSERT_TRUE(Focus(window_, {5, window.height() - 5}));
+  Run("xdotool", {"key", "ctrl+p"});
+  ASSERT_TRUE(cups_->WaitForJob("monthpage", kDeadline)) << cups_->Diagnostics();
   EXPECT_EQ(RenderPdfPages(cups_->OutputFile("monthpage")).size(), 1u);
   const std::vector<QImage> printed = PicturesInPdf(cups_->OutputFile("monthpage"));
   ASSERT_EQ(printed.size(), 1u);
   ASSERT_EQ(printed.front().size(), kPageClient);
-  // Only the part of the window that lies on the screen can be compared.
   QImage shot = Screenshot().convertToFormat(QImage::Format_RGB32);
   // The screenshot's file is labelled sRGB, the printed picture not at all.
   shot.setColorSpace(QColorSpace());
   const QRect client(window.x(), window.y() + menuHeight, kPageClient.width(),
                      kPageClient.height());
-  const QRect onScreen = client & shot.rect();
-  ASSERT_GT(onScreen.width(), kPageClient.width() / 2);
-  EXPECT_EQ(printed.front().copy(onScreen.translated(-client.topLeft())), shot.copy(onScreen));
+  EXPECT_EQ(printed.front(), shot.copy(client));
 
-  // main > exit, by mouse and keyboard: the last item is one key up.
-  ClickAt({15, menuHeight / 2});
-  Run("xdotool", {"key", "Up", "Return"});
-  ASSERT_TRUE(program_.waitForFinished(10000)) << "exit did not end the program";
+  // main > exit.
+  ChooseFromMain("x");
+  ASSERT_TRUE(program_.waitForFinished(static_cast<int>(kDeadline.count())))
+      << "exit did not end the program";
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);
 }

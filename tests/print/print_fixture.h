@@ -5,11 +5,11 @@
 
 #include "private_cups.h"
 
-// The default queue declares the whole sheet printable, so Qt's own 10-point
-// margins apply; the other declares a quarter-inch border of its own.
+// The default queue declares the whole sheet printable, so prints start at the
+// sheet's very corner; the other declares a quarter-inch border of its own.
 inline constexpr char kPlainQueue[] = "monthpage";
 inline constexpr char kBorderedQueue[] = "bordered";
-inline constexpr double kQtDefaultMarginPoints = 10;
+inline constexpr double kPlainMarginPoints = 0;
 inline constexpr double kBorderedMarginPoints = 18;
 
 class PrintTest : public ::testing::Test {

@@ -110,20 +110,19 @@ TEST_P(PrintPlacement, PictureAtPrintableCornerAtScreenSize) {
   ExpectRulesAt(DarkRuns(page, false, column), Expected(kRuleRows, margin), "horizontal");
 }
 
-INSTANTIATE_TEST_SUITE_P(Queues, PrintPlacement,
-                         ::testing::Values(
-                             // The queue declares no border: Qt's default margins hold.
-                             PlacementCase{"QtMarginsAtScreenResolution", kPlainQueue,
-                                           kBorderedQueue, kQtDefaultMarginPoints, 96},
-                             // Printer pixels are 12.5 times finer than the screen's.
-                             PlacementCase{"QtMarginsAt1200Dpi", kPlainQueue, kBorderedQueue,
-                                           kQtDefaultMarginPoints, 1200},
-                             // The second queue, with a border of its own wider than Qt's default.
-                             PlacementCase{"QueueBorderAt300Dpi", kBorderedQueue, kPlainQueue,
-                                           kBorderedMarginPoints, 300}),
-                         [](const ::testing::TestParamInfo<PlacementCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Queues, PrintPlacement,
+    ::testing::Values(
+        // The queue declares no border: the sheet's own corner, with
+        // no margin added on top of the printer's.
+        PlacementCase{"WholeSheetAtScreenResolution", kPlainQueue, kBorderedQueue,
+                      kPlainMarginPoints, 96},
+        // Printer pixels are 12.5 times finer than the screen's.
+        PlacementCase{"WholeSheetAt1200Dpi", kPlainQueue, kBorderedQueue, kPlainMarginPoints, 1200},
+        // The second queue, with a border of its own.
+        PlacementCase{"QueueBorderAt300Dpi", kBorderedQueue, kPlainQueue, kBorderedMarginPoints,
+                      300}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
 // The print system lists no printer. QPrinter cannot tell: one made before the
 // queues went keeps its queue and would "print" into nothing; one made after
@@ -149,6 +148,37 @@ INSTANTIATE_TEST_SUITE_P(Printers, PrintWithoutPrinter, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "PrinterMadeBeforeQueuesWent"
                                              : "PrinterMadeWithNoQueue";
+                         });
+
+// A PDF file is a printer of its own: it is printed into whether or not the
+// print system lists any queue, with the picture at the sheet's corner.
+class PrintToPdfFile : public PrintTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrintToPdfFile, WritesTheFileQueueOrNoQueue) {
+  const bool queuesListed = GetParam();
+  if (!queuesListed) {
+    cups.RemoveQueue(kPlainQueue);
+    cups.RemoveQueue(kBorderedQueue);
+  }
+  EXPECT_EQ(PrinterAvailable(), queuesListed);
+  const std::filesystem::path file = cups.Folder() / "chosen.pdf";
+  std::filesystem::remove(file);
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(file.string()));
+
+  PrintImage(printer, RuledPicture());
+
+  const std::vector<QImage> pages = RenderPdfPages(file);
+  ASSERT_EQ(pages.size(), 1u);
+  ExpectRulesAt(DarkRuns(pages.front(), true, 50), Expected(kRuleColumns, 0), "vertical");
+  ExpectRulesAt(DarkRuns(pages.front(), false, 50), Expected(kRuleRows, 0), "horizontal");
+  EXPECT_EQ(cups.JobCount(), jobsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, PrintToPdfFile, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "QueuesListed" : "NoQueue";
                          });
 
 // The printer chosen earlier has gone while another remains: the job would vanish

@@ -113,8 +113,11 @@ ModalDialogDriver::Action AcceptFile(const QString& fileName, const QString& nam
     }
     if (!nameFilter.isEmpty()) {
       files->selectNameFilter(nameFilter);
-      EXPECT_EQ(files->selectedNameFilter().toStdString(), nameFilter.toStdString())
-          << "the file dialog does not offer this filter";
+      // A dialog that hides the patterns answers with the filter's name alone.
+      const QString selected = files->selectedNameFilter();
+      EXPECT_TRUE(selected == nameFilter ||
+                  selected == nameFilter.section(QStringLiteral(" ("), 0, 0))
+          << "the file dialog does not offer this filter: " << selected.toStdString();
     }
     files->selectFile(fileName);
     // On a shown dialog whose name field has the focus, selectFile() leaves the

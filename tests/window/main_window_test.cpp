@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -156,7 +157,7 @@ TEST_F(FormTest, TabsThroughYearMonthAndOkStartingInTheYear) {
 TEST_F(FormTest, HasTheMenusInOrder) {
   auto captions = [](const QList<QAction*>& actions) {
     QStringList texts;
-    for (const QAction* a : actions) texts << a->text();
+    for (const QAction* a : actions) texts << QString(a->text()).remove(QLatin1Char('&'));
     return texts;
   };
   const QList<QAction*> bar = form->menuBar()->actions();
@@ -237,6 +238,22 @@ TEST_P(PageCaseTest, ShowsThePageOfTheMonthTyped) {
 
 INSTANTIATE_TEST_SUITE_P(Months, PageCaseTest, ::testing::ValuesIn(kPageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A long paste reaches the conversion whole. A field that kept only its first
+// 32,767 characters would read a million zeros ending in 2008 as year 0.
+TEST_F(FormTest, LongPasteIsReadWhole) {
+  const QString year = QString(1'000'000, '0') + "2008";
+  QApplication::clipboard()->setText(year);
+  form->Edit1->selectAll();
+  QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(form->Edit1->text().size(), year.size());
+  form->Edit2->setText("2");
+  ClickOk();
+
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(form->Calendar().TargetYear, 2008);
+  ExpectDayCells(form->Image1->Picture(), 6, 29);
+}
 
 TEST_F(FormTest, PageStateShowsOnlyThePictureInItsMargins) {
   Enter("2008", "2");

@@ -91,6 +91,7 @@ TEST_F(SaveImage, DialogOffersBitmapFirstAndEveryFileAndAddsNoSuffix) {
   QStringList filters;
   QString selected, suffix;
   bool confirmsOverwrite = true;
+  bool showsPatterns = true;
   QWidget* parent = nullptr;
   QDialog* shown = nullptr;
   {
@@ -102,6 +103,7 @@ TEST_F(SaveImage, DialogOffersBitmapFirstAndEveryFileAndAddsNoSuffix) {
         selected = files->selectedNameFilter();
         suffix = files->defaultSuffix();
         confirmsOverwrite = !files->testOption(QFileDialog::DontConfirmOverwrite);
+        showsPatterns = !files->testOption(QFileDialog::HideNameFilterDetails);
       }
       dialog.reject();
     });
@@ -109,9 +111,12 @@ TEST_F(SaveImage, DialogOffersBitmapFirstAndEveryFileAndAddsNoSuffix) {
     EXPECT_TRUE(OnlyFileDialog(driver));
   }
   EXPECT_EQ(filters, QStringList({"bitmap (*.bmp)", "other (*)"}));
-  EXPECT_EQ(selected, "bitmap (*.bmp)");
+  // Shown without its pattern.
+  EXPECT_EQ(selected, "bitmap");
   EXPECT_TRUE(suffix.isEmpty());
   EXPECT_FALSE(confirmsOverwrite);
+  // The choices read "bitmap" and "other".
+  EXPECT_FALSE(showsPatterns);
   EXPECT_EQ(parent, form.get());
   EXPECT_EQ(shown, static_cast<QDialog*>(form->SaveDialog1));
 }

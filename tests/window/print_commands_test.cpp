@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,11 +22,11 @@
 
 namespace {
 
-// The default queue declares the whole sheet printable, so Qt's own margins
-// of 10 points hold; the other declares a quarter-inch border of its own.
+// The default queue declares the whole sheet printable, so prints start at the
+// sheet's very corner; the other declares a quarter-inch border of its own.
 constexpr char kPlainQueue[] = "monthpage";
 constexpr char kBorderedQueue[] = "bordered";
-constexpr double kPlainMarginPixels = 10.0 * 96 / 72;
+constexpr double kPlainMarginPixels = 0;
 constexpr double kBorderedMarginPixels = 18.0 * 96 / 72;
 
 }  // namespace
@@ -222,6 +223,17 @@ TEST_F(PrintCommand, PrintOptionsOpensOnTheCurrentPrinter) {
   EXPECT_EQ(parent, form.get());
 }
 
+// "print options" sits on the menu bar itself: Alt and its letter run it.
+TEST_F(PrintCommand, AltOOpensPrintOptions) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ModalDialogDriver driver(RejectDialog);
+  QTest::keyClick(form.get(), Qt::Key_O, Qt::AltModifier);
+  ASSERT_EQ(driver.Seen().size(), 1u);
+  EXPECT_EQ(driver.Seen()[0].type, "QPrintDialog");
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PrintCommand, CancelledPrintOptionsKeepThePrinter) {
   ShowFebruary2008();
   ChooseInPrintOptions(kBorderedQueue, false);
@@ -244,5 +256,50 @@ TEST_F(PrintCommand, ConfirmedPrintOptionsSendLaterPrintsToTheChosenQueue) {
   }
   EXPECT_FALSE(std::filesystem::exists(cups.OutputFile(kPlainQueue)));
 }
+
+// "Print to File (PDF)" chosen in print options: print writes that file,
+// whether or not the print system lists a queue.
+class PrintToChosenFile : public PrintCommand, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrintToChosenFile, PrintsIntoTheFileQueueOrNoQueue) {
+  const bool queuesListed = GetParam();
+  if (!queuesListed) {
+    cups.RemoveQueue(kPlainQueue);
+    cups.RemoveQueue(kBorderedQueue);
+  }
+  const std::filesystem::path file = cups.Folder() / "chosen.pdf";
+  std::filesystem::remove(file);
+  ShowFebruary2008();
+  {
+    ModalDialogDriver driver([&](QDialog& dialog) {
+      auto* printers = dialog.findChild<QComboBox*>("printers");
+      auto* name = dialog.findChild<QLineEdit*>("filename");
+      if (printers == nullptr || name == nullptr) {
+        ADD_FAILURE() << "no printer list or file name in the print dialog";
+        dialog.reject();
+        return;
+      }
+      const int pdf = printers->findText("PDF", Qt::MatchContains);
+      ASSERT_GE(pdf, 0);
+      printers->setCurrentIndex(pdf);
+      name->setText(QString::fromStdString(file.string()));
+      dialog.accept();
+    });
+    form->printoptions1->trigger();
+    ASSERT_EQ(driver.Seen().size(), 1u);
+  }
+  form->print1->trigger();
+
+  EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+  const std::vector<QImage> sheets = RenderPdfPages(file);
+  ASSERT_EQ(sheets.size(), 1u);
+  ExpectPageStateAt(sheets.front(), 0);
+  EXPECT_EQ(cups.JobCount(), jobsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, PrintToChosenFile, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "QueuesListed" : "NoQueue";
+                         });
 
 }  // namespace

@@ -1,0 +1,132 @@
+// The monthpage program started as a process: its own options work without a
+// display, a wrong option is refused with the usage, an X display that cannot
+// be reached is named in one line, and Qt's options still reach Qt.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  QString out, err;
+  bool finished = false;
+};
+
+// No display of any kind unless the case gives one.
+QProcessEnvironment BareEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  return env;
+}
+
+Outcome Start(const QStringList& args, const QProcessEnvironment& env, int waitMs = 30000) {
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(MONTHPAGE_EXE, args);
+  Outcome run;
+  if (!program.waitForStarted(10000)) return run;
+  run.finished = program.waitForFinished(waitMs);
+  if (!run.finished) {
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+      program.kill();
+      program.waitForFinished(5000);
+    }
+  }
+  run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+  run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+  run.err = QString::fromLocal8Bit(program.readAllStandardError());
+  return run;
+}
+
+struct Case {
+  const char* name;
+  QStringList args;
+  const char* display;  // DISPLAY, or nullptr for none
+  int status;
+  const char* out;      // what standard output starts with ("" for nothing at all)
+  const char* errLine;  // the first line of standard error ("" for nothing at all)
+  bool usageOnErr;
+};
+
+// A display number no X server here uses: nothing listens on its socket.
+constexpr char kDeadDisplay[] = ":4711";
+
+const Case kCases[] = {
+    {"Help", {"--help"}, nullptr, 0, "Usage: monthpage [OPTION]...", "", false},
+    {"Version", {"--version"}, nullptr, 0, "monthpage 7.0.0\n", "", false},
+    {"VersionEvenWithADeadDisplay", {"--version"}, kDeadDisplay, 0, "monthpage 7.0.0\n", "", false},
+    {"UnknownLongOption",
+     {"--colour"},
+     nullptr,
+     2,
+     "",
+     "monthpage: unrecognized option '--colour'",
+     true},
+    {"UnknownShortOption", {"-q"}, nullptr, 2, "", "monthpage: invalid option '-q'", true},
+    {"Argument", {"2008"}, nullptr, 2, "", "monthpage: unexpected argument '2008'", true},
+    {"DeadDisplay", {}, kDeadDisplay, 1, "", "monthpage: cannot open display \":4711\"", false},
+    // Qt's own option names the display.
+    {"DeadDisplayOption",
+     {"-display", kDeadDisplay},
+     nullptr,
+     1,
+     "",
+     "monthpage: cannot open display \":4711\"",
+     false},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLine, AnswersAsAGnuProgram) {
+  const Case& c = GetParam();
+  QProcessEnvironment env = BareEnvironment();
+  if (c.display != nullptr) env.insert("DISPLAY", c.display);
+  const Outcome run = Start(c.args, env);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.status, c.status);
+  if (c.out[0] == '\0') {
+    EXPECT_EQ(run.out, "");
+  } else {
+    EXPECT_TRUE(run.out.startsWith(c.out)) << run.out.toStdString();
+  }
+  if (c.errLine[0] == '\0') {
+    EXPECT_EQ(run.err, "");
+    return;
+  }
+  const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.first(), c.errLine);
+  if (c.usageOnErr) {
+    EXPECT_TRUE(run.err.contains("Usage: monthpage [OPTION]...")) << run.err.toStdString();
+  } else {
+    EXPECT_EQ(lines.size(), 1) << run.err.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Help lists both of the program's options.
+TEST(CommandLineHelp, ListsHelpAndVersion) {
+  const Outcome run = Start({"--help"}, BareEnvironment());
+  EXPECT_TRUE(run.out.contains("--help"));
+  EXPECT_TRUE(run.out.contains("--version"));
+}
+
+// Qt's options go to Qt: with no display anywhere, "-platform offscreen"
+// (and "-style" with its value) still brings the window up and keeps it
+// running until it is ended.
+TEST(CommandLineQtOptions, ReachQt) {
+  const Outcome run =
+      Start({"-platform", "offscreen", "-style", "fusion"}, BareEnvironment(), 3000);
+  EXPECT_FALSE(run.finished) << "ended with " << run.status << ": " << run.err.toStdString();
+}
+
+}  // namespace
