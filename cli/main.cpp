@@ -68,7 +68,7 @@ const char* const kHelp =
     "                      the size of the picture, a4 and letter place the page\n"
     "                      at its on-screen size at the top-left of the printable\n"
     "                      area, as the window prints it\n"
-    "  --fit               PDF and SVG: scale the page to the sheet's printable width\n"
+    "  --fit               PDF and SVG: scale the page to the sheet's width\n"
     "  --print             print the pages on a printer instead, one job, as the\n"
     "                      window prints\n"
     "  --printer NAME      the print queue (default: the default queue)\n"

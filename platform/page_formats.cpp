@@ -59,9 +59,9 @@ QPageLayout SheetFor(const SheetLayout& layout, int width, int height) {
     case Paper::kA4:
     case Paper::kLetter: {
       const QPageSize size(layout.paper == Paper::kA4 ? QPageSize::A4 : QPageSize::Letter);
-      const QMarginsF margins(kSheetMarginPoints, kSheetMarginPoints, kSheetMarginPoints,
-                              kSheetMarginPoints);
-      return QPageLayout(size, portrait, margins, QPageLayout::Point);
+      // A file has no unprintable border: the whole sheet is printable, as
+      // for the window printing into a PDF file.
+      return QPageLayout(size, portrait, QMarginsF(), QPageLayout::Point);
     }
     case Paper::kPage:
       break;

@@ -28,10 +28,6 @@ struct SheetLayout {
   bool fit = false;
 };
 
-// The unprintable border of A4 and Letter sheets, in points: Qt's own margins
-// for a printer that declares none, so a file looks as the window's print does.
-inline constexpr double kSheetMarginPoints = 10;
-
 // Draws one picture of width x height (96-dpi pixels) per page.
 using DrawPage = std::function<void(int page, Canvas& canvas)>;
 

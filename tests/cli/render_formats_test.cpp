@@ -400,19 +400,19 @@ struct SheetCase {
 
 void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
 
-// The printable width of a sheet (points) over the page's width (pixels).
-double FitScale(double sheetWidthPoints) { return (sheetWidthPoints - 20) * 96 / 72 / 561; }
+// The sheet's width (points), all of it printable, over the page's width (pixels).
+double FitScale(double sheetWidthPoints) { return sheetWidthPoints * 96 / 72 / 561; }
 
 const SheetCase kSheets[] = {
     // 561 x 353 pixels are 420.75 x 264.75 points; PDF sizes are whole points.
     {"PageSizedByDefault", {}, "page.pdf", {562, 354}, 0, 1},
     {"PageSizedFitIsTheSame", {"--paper", "page", "--fit"}, "page.pdf", {562, 354}, 0, 1},
-    {"A4AtScreenSize", {"--paper", "a4"}, "page.pdf", {794, 1123}, 10, 1},
-    {"A4Fit", {"--paper=A4", "--fit"}, "page.pdf", {794, 1123}, 10, FitScale(595.28)},
-    {"LetterAtScreenSize", {"--paper", "letter"}, "page.pdf", {816, 1056}, 10, 1},
-    {"LetterFit", {"--fit", "--paper", "letter"}, "page.pdf", {816, 1056}, 10, FitScale(612)},
-    {"SvgOnA4", {"--paper", "a4"}, "page.svg", {794, 1123}, 10, 1},
-    {"SvgFitOnLetter", {"--paper", "letter", "--fit"}, "page.svg", {816, 1056}, 10, FitScale(612)},
+    {"A4AtScreenSize", {"--paper", "a4"}, "page.pdf", {794, 1123}, 0, 1},
+    {"A4Fit", {"--paper=A4", "--fit"}, "page.pdf", {794, 1123}, 0, FitScale(595.28)},
+    {"LetterAtScreenSize", {"--paper", "letter"}, "page.pdf", {816, 1056}, 0, 1},
+    {"LetterFit", {"--fit", "--paper", "letter"}, "page.pdf", {816, 1056}, 0, FitScale(612)},
+    {"SvgOnA4", {"--paper", "a4"}, "page.svg", {794, 1123}, 0, 1},
+    {"SvgFitOnLetter", {"--paper", "letter", "--fit"}, "page.svg", {816, 1056}, 0, FitScale(612)},
 };
 
 class RenderSheet : public RenderProcess, public ::testing::WithParamInterface<SheetCase> {};
