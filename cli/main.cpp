@@ -228,13 +228,13 @@ void Print(const RenderRequest& request) {
     }
   }
   QPrinter printer(queue, QPrinter::HighResolution);
-  std::vector<QImage> pages;
-  for (const Month& month : MonthsOf(request)) {
-    ImageCanvas canvas(kPageWidth, kPageHeight);
-    DrawMonth(month, canvas);
-    pages.push_back(canvas.Image());
-  }
-  PrintImages(printer, pages);
+  // Each page is drawn as the job reaches it: a long run holds one at a time.
+  const std::vector<Month> months = MonthsOf(request);
+  ImageCanvas canvas(kPageWidth, kPageHeight);
+  PrintImages(printer, static_cast<int>(months.size()), [&](int page) {
+    DrawMonth(months[static_cast<std::size_t>(page)], canvas);
+    return canvas.Image();
+  });
 }
 
 }  // namespace

@@ -55,6 +55,11 @@ bool PrinterAvailable() { return !QPrinterInfo::availablePrinterNames().isEmpty(
 void PrintImage(QPrinter& printer, const QImage& image) { PrintImages(printer, {image}); }
 
 void PrintImages(QPrinter& printer, const std::vector<QImage>& images) {
+  PrintImages(printer, static_cast<int>(images.size()),
+              [&](int i) { return images[static_cast<std::size_t>(i)]; });
+}
+
+void PrintImages(QPrinter& printer, int count, const std::function<QImage(int)>& picture) {
   QString target;
   if (printer.outputFormat() == QPrinter::NativeFormat) {
     // QPrinter's own state cannot tell: on a queue that has since been deleted
@@ -94,14 +99,12 @@ void PrintImages(QPrinter& printer, const std::vector<QImage>& images) {
   // picture as JPEG, blurring its rules and text.
   painter.setRenderHint(QPainter::LosslessImageRendering);
   bool failed = false;
-  bool first = true;
-  for (const QImage& image : images) {
-    if (!first && !printer.newPage()) {
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && !printer.newPage()) {
       failed = true;
       break;
     }
-    first = false;
-    painter.drawImage(QPointF(0, 0), image);
+    painter.drawImage(QPointF(0, 0), picture(i));
   }
   // end() reports success even when the scheduler later rejects the job; a false
   // here is a failure seen on our side (the spool file could not be written).

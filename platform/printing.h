@@ -1,6 +1,7 @@
 // Printing the window's picture and choosing the printer, through Qt's print support.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -34,6 +35,10 @@ void PrintImage(QPrinter& printer, const QImage& image);
 
 // The same for several pictures in one job, one page each, in order.
 void PrintImages(QPrinter& printer, const std::vector<QImage>& images);
+
+// The same for count pictures made one at a time by picture(i) while the job
+// is written, so that a long run never holds all its pictures at once.
+void PrintImages(QPrinter& printer, int count, const std::function<QImage(int)>& picture);
 
 // Runs the print dialog on a copy of `current`. Returns the printer as the user
 // confirmed it, or nullptr when the dialog was cancelled. `current` is never
