@@ -77,8 +77,9 @@ void CalendarEngine::FindFirstWeekday() {
   const int32_t year = TargetYear;
   const int32_t month = TargetMonth;
   const int32_t yearOfCycle = YearOfCycle(year);
-  const int32_t distance = DaysIntoCycle(yearOfCycle, month) - kReferenceDays;  // mod 7
-  int32_t shift = (kReferenceWeekday - 1 + distance) % 7;                       // (-7, 7)
+  // Off from the true distance by whole cycles, which leaves the weekday alone.
+  const int32_t distance = DaysIntoCycle(yearOfCycle, month) - kReferenceDays;
+  int32_t shift = (kReferenceWeekday - 1 + distance) % 7;  // (-7, 7)
   if (shift < 0) shift += 7;
 
   // The rest is what the last steps of the walk leave behind.
