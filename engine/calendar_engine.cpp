@@ -7,29 +7,46 @@ namespace {
 // Gregorian leap rule, the same for every year, year 0 and negatives too
 // (-4 and -400 are leap years, -1 and -100 are not). The remainder of a
 // negative year is zero or negative, so "== 0" is exact divisibility.
-bool IsLeapYear(int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+constexpr bool IsLeapYear(int64_t year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
-// Days from 1 January of year 0 to day 1 of `month` in `year`, negative before
-// it. The calendar repeats every 400 years, which are 146,097 days exactly, so
-// the year is split into whole 400-year eras and a year of era in [0, 399].
-// For a 32-bit year the result stays within about ±7.9e11: no overflow.
-int64_t DaysToFirstOfMonth(int64_t year, int32_t month) {
-  const int64_t era = (year >= 0 ? year : year - 399) / 400;  // floor(year / 400)
-  const int64_t yearOfEra = year - era * 400;                 // [0, 399]
-  // Days before 1 January of yearOfEra inside its era: every fourth year is a
-  // leap year, minus the century years, plus the first year of the era (0).
-  const int64_t daysBeforeYear =
-      365 * yearOfEra + (yearOfEra + 3) / 4 - (yearOfEra + 99) / 100 + (yearOfEra + 399) / 400;
-  static constexpr int32_t kDaysBeforeMonth[13] = {0,   0,   31,  59,  90,  120, 151,
-                                                   181, 212, 243, 273, 304, 334};
-  const int64_t leapDay = (month > 2 && IsLeapYear(yearOfEra)) ? 1 : 0;
-  return era * 146097 + daysBeforeYear + kDaysBeforeMonth[month] + leapDay;
+// Days in a common year before day 1 of each month, indexed 1..12.
+constexpr int32_t kDaysBeforeMonth[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// The calendar repeats every 400 years, and those are 146,097 days: exactly
+// 20,871 weeks. So a day's weekday follows from its place in its 400-year
+// cycle alone, and every count below is a small 32-bit number.
+
+// A year's place in its cycle, [0, 399]; cycles start at years divisible by
+// 400 (year 0 among them), so 2000 -> 0, 1993 -> 393, -1 -> 399.
+constexpr int32_t YearOfCycle(int32_t year) {
+  const int32_t rest = year % 400;  // (-400, 400), the sign of year
+  return rest < 0 ? rest + 400 : rest;
+}
+
+// The leap rule on a place in the cycle: place 0 is the year divisible by 400.
+constexpr bool IsLeapYearOfCycle(int32_t yearOfCycle) {
+  return yearOfCycle % 4 == 0 && (yearOfCycle % 100 != 0 || yearOfCycle == 0);
+}
+
+// Days from the cycle's first day (1 January of its year divisible by 400) to
+// day 1 of `month` in the year at `yearOfCycle`: [0, 146096].
+constexpr int32_t DaysIntoCycle(int32_t yearOfCycle, int32_t month) {
+  // The years before it: every fourth a leap year, minus the century years,
+  // plus the cycle's first year (place 0), which is a leap year too.
+  const int32_t daysBeforeYear = 365 * yearOfCycle + (yearOfCycle + 3) / 4 -
+                                 (yearOfCycle + 99) / 100 + (yearOfCycle > 0 ? 1 : 0);
+  const int32_t leapDay = (month > 2 && IsLeapYearOfCycle(yearOfCycle)) ? 1 : 0;
+  return daysBeforeYear + kDaysBeforeMonth[month] + leapDay;
 }
 
 constexpr int32_t kReferenceYear = 1993;
 constexpr int32_t kReferenceMonth = 12;
 constexpr int32_t kReferenceDay = 29;
 constexpr int32_t kReferenceWeekday = 4;  // a Wednesday
+constexpr int32_t kReferenceDays =
+    DaysIntoCycle(YearOfCycle(kReferenceYear), kReferenceMonth) + (kReferenceDay - 1);
 
 }  // namespace
 
@@ -41,46 +58,48 @@ void CalendarEngine::SetReferenceDate() {
 }
 
 void CalendarEngine::FillMonthTables() {
-  MonthNames[1] = "JANUARY";
-  MonthNames[2] = "FEBRUARY";
-  MonthNames[3] = "MARCH";
-  MonthNames[4] = "APRIL";
-  MonthNames[5] = "MAY";
-  MonthNames[6] = "JUNE";
-  MonthNames[7] = "JULY";
-  MonthNames[8] = "AUGUST";
-  MonthNames[9] = "SEPTEMBER";
-  MonthNames[10] = "OCTOBER";
-  MonthNames[11] = "NOVEMBER";
-  MonthNames[12] = "DESEMBER";
-  static constexpr int32_t kLengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int month = 1; month <= 12; ++month) MonthDays[month] = kLengths[month];
+  static constexpr MAANDD kNames = {"",        "JANUARY",  "FEBRUARY", "MARCH",  "APRIL",
+                                    "MAY",     "JUNE",     "JULY",     "AUGUST", "SEPTEMBER",
+                                    "OCTOBER", "NOVEMBER", "DESEMBER"};
+  static constexpr std::array<int32_t, 13> kLengths = {0,  31, 28, 31, 30, 31, 30,
+                                                       31, 31, 30, 31, 30, 31};
+  for (int month = 1; month <= 12; ++month) {
+    MonthNames[month] = kNames[month];
+    MonthDays[month] = kLengths[month];
+  }
 }
 
 void CalendarEngine::FindFirstWeekday() {
-  // The walk's outcome, computed directly. Weekday from the distance in days;
-  // the rest is what the last steps of the walk leave behind.
-  const int64_t start = DaysToFirstOfMonth(WalkYear, WalkMonth) + (WalkDay - 1);
-  const int64_t target = DaysToFirstOfMonth(TargetYear, TargetMonth);
-  const int64_t shift = ((Weekday - 1 + (target - start)) % 7 + 7) % 7;  // [0, 6]
+  // The walk's outcome, computed directly. The walk starts from the reference
+  // date that SetReferenceDate() loads, whose day count is a constant, so one
+  // count is made: the target's. The weekday moves on by the distance in
+  // days, taken within the 400-year cycle (cycles are whole weeks long).
+  const int32_t year = TargetYear;
+  const int32_t month = TargetMonth;
+  const int32_t yearOfCycle = YearOfCycle(year);
+  // Off from the true distance by whole cycles, which leaves the weekday alone.
+  const int32_t distance = DaysIntoCycle(yearOfCycle, month) - kReferenceDays;
+  int32_t shift = (kReferenceWeekday - 1 + distance) % 7;  // (-7, 7)
+  if (shift < 0) shift += 7;
 
+  // The rest is what the last steps of the walk leave behind.
   TargetDay = 1;
-  Forward = WalkYear < TargetYear;
+  Forward = kReferenceYear < year;
   Done = true;
-  Weekday = static_cast<int32_t>(shift) + 1;
-  WalkYear = TargetYear;
-  WalkMonth = TargetMonth;
-  WalkDay = TargetDay;
+  Weekday = shift + 1;
+  WalkYear = year;
+  WalkDay = 1;
+  WalkMonth = month;
 
   // February is set each time the walk enters a year, at the top of the next
   // loop pass. A forward walk to January ends on the very step that enters the
   // target year, so February still has the previous year's length and the
   // year change is still pending. Every other walk ends inside the target
-  // year after February was set for it. (Forward means TargetYear > 1993, so
-  // TargetYear - 1 cannot overflow.)
-  YearChanged = Forward && TargetMonth == 1;
-  const int64_t februaryYear = YearChanged ? int64_t{TargetYear} - 1 : TargetYear;
-  MonthDays[2] = IsLeapYear(februaryYear) ? 29 : 28;
+  // year after February was set for it.
+  YearChanged = Forward && month == 1;
+  const int32_t februaryYearOfCycle =
+      YearChanged ? (yearOfCycle == 0 ? 399 : yearOfCycle - 1) : yearOfCycle;
+  MonthDays[2] = IsLeapYearOfCycle(februaryYearOfCycle) ? 29 : 28;
 }
 
 CalendarEngine CalendarEngine::ForMonth(int32_t year, int32_t month) {

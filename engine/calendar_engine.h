@@ -12,10 +12,12 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
-// Month-name table, indexed 1..12; entry 0 stays empty.
-using MAANDD = std::array<std::string, 13>;
+// Month-name table, indexed 1..12; entry 0 stays empty. The names are the
+// program's own constant texts, so the table holds views of them: filling it
+// for every request copies twelve pointer-and-length pairs, no characters.
+using MAANDD = std::array<std::string_view, 13>;
 
 class CalendarEngine {
  public:
@@ -41,7 +43,8 @@ class CalendarEngine {
   // Moves from the reference date to day 1 of TargetMonth in TargetYear and
   // leaves every field exactly as WalkFirstWeekday() would, but in constant
   // time for any 32-bit year. Needs SetReferenceDate(), FillMonthTables() and
-  // TargetYear/TargetMonth (1..12) set beforehand.
+  // TargetYear/TargetMonth (1..12) set beforehand; the walk position it
+  // starts from is always the reference date.
   void FindFirstWeekday();
 
   // The literal day-by-day walk: one loop pass per day between the reference

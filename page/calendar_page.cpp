@@ -41,7 +41,7 @@ void CalendarPage::DrawPage() {
   }
 
   const std::string title =
-      calendar_.MonthNames[month] + " " + std::to_string(calendar_.TargetYear);
+      std::string(calendar_.MonthNames[month]) + " " + std::to_string(calendar_.TargetYear);
   canvas_.TextOut(ColumnWidth + 150, RowHeight - 20, title);
 
   DrawDayNumbers(ColumnWidth, RowHeight);
