@@ -303,9 +303,11 @@ void TForm1::DrawPage() {
   Page.DrawPage();
   Image1->SetPicture(PageCanvas.Image());
   // The title as the page shows it, for those who cannot see the page.
+  const std::string_view name = MonthNames[TargetMonth];
   Image1->setAccessibleDescription(
       QStringLiteral("%1, %2 %3")
-          .arg(kPageAccessibleName, QString::fromStdString(MonthNames[TargetMonth]))
+          .arg(kPageAccessibleName,
+               QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))
           .arg(TargetYear));
 }
 
