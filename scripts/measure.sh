@@ -25,6 +25,9 @@ for name, t in ns.items():
 shipped = {k: v for k, v in ns.items() if k.startswith("FirstWeekday/")}
 for year in ("1", "9999"):
     print(f"literal / shipped, year {year}: {ns['LiteralWalk/' + year] / ns['FirstWeekday/' + year]:.0f}")
+for name in shipped:
+    year = name.split("/", 1)[1]
+    print(f"shipped / direct day count, year {year}: {ns[name] / ns['DirectDayCount/' + year]:.2f}")
 print(f"worst shipped year / best: {max(shipped.values()) / min(shipped.values()):.2f}")
 PY
 

@@ -56,7 +56,7 @@ std::string Required(const std::string& name) {
   std::string path = FindProgram(name);
   if (path.empty()) {
     throw std::runtime_error(name +
-                             " not found: install the packages in scripts/packages.txt "
+                             " not found: install the packages in scripts/packages-test.txt "
                              "(scripts/install-deps.sh)");
   }
   return path;
