@@ -274,15 +274,34 @@ void TForm1::PreparePage() {
   // glyphs) and of painting a picture of the page's size would otherwise fall
   // on the user's first calendar command and make it about twice as slow as
   // the later ones.
-  const CalendarEngine month = CalendarEngine::ForMonth(2008, 2);
-  ImageCanvas canvas(kPictureWidth, kPictureHeight);
-  CalendarPage page(month, canvas);
-  page.DrawPage();
-  QImage window(kMargins.left() + kPictureWidth + kMargins.right(),
-                kMargins.top() + kPictureHeight + kMargins.bottom(),
-                QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&window);
-  painter.drawImage(kMargins.left(), kMargins.top(), canvas.Image());
+  {
+    const CalendarEngine month = CalendarEngine::ForMonth(2008, 2);
+    ImageCanvas canvas(kPictureWidth, kPictureHeight);
+    CalendarPage page(month, canvas);
+    page.DrawPage();
+    QImage window(kMargins.left() + kPictureWidth + kMargins.right(),
+                  kMargins.top() + kPictureHeight + kMargins.bottom(),
+                  QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&window);
+    painter.drawImage(kMargins.left(), kMargins.top(), canvas.Image());
+  }
+  // After the throwaway images are given back, not before: see below.
+  WarmPageMemory();
+}
+
+void TForm1::WarmPageMemory() {
+  // Every command draws on a new page image while the picture still holds the
+  // last one, so the program uses two page-sized blocks in turn. The C
+  // library hands out blocks this large as fresh memory from the system until
+  // one of that size has been given back (as the throwaway page's just was);
+  // from then on it serves them from memory it keeps. Two blocks taken and
+  // written now, while the window is idle, are that kept memory, and the
+  // first two commands no longer pay for fresh pages (about 3 ms of drawing
+  // each, against 0.4 ms later).
+  QImage first(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+  QImage second(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+  first.fill(Qt::white);
+  second.fill(Qt::white);
 }
 
 void TForm1::ReadYear() { TargetYear = ReadField(*Edit1); }

@@ -107,6 +107,8 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   void CreateSaveDialog();
   // Gets the page's font and painting ready before the first calendar command.
   void PreparePage();
+  // Readies memory for the first two page images; part of PreparePage.
+  void WarmPageMemory();
 
   void ReadYear();
   void ReadInputs();
