@@ -5,7 +5,7 @@
 # New inputs go to build-fuzz/corpus/<target>/, never into the seeds. A crash
 # or a mismatch stops the run with a non-zero status; the input that caused
 # it is kept in build-fuzz/artifacts/<target>/ and the path is printed.
-# Replay one input: build-fuzz/<target> FILE
+# Replay one input: build-fuzz/<target>_fuzz FILE
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-25}
