@@ -15,10 +15,10 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The window turns an empty field into 1; an empty argument reads the same.
-int32_t NumberOrOne(const std::string& text) { return text.empty() ? 1 : StrToInt(text); }
-
-int32_t Number(const std::string& text) {
+// A number as the window's fields read one; with emptyIsOne, an empty text is
+// 1, as the window turns an empty field into 1.
+int32_t Number(const std::string& text, bool emptyIsOne = false) {
+  if (emptyIsOne && text.empty()) return 1;
   try {
     return StrToInt(text);
   } catch (const ConvertError& error) {
@@ -37,11 +37,7 @@ void CheckMonth(int32_t month) {
 void ReadYears(const std::string& text, RenderRequest& request) {
   const std::size_t colon = text.find(':');
   if (colon == std::string::npos) {
-    try {
-      request.firstYear = request.lastYear = NumberOrOne(text);
-    } catch (const ConvertError& error) {
-      throw UsageError(error.what());
-    }
+    request.firstYear = request.lastYear = Number(text, true);
     return;
   }
   request.firstYear = Number(text.substr(0, colon));
@@ -63,12 +59,7 @@ void ReadMonths(const std::string& text, RenderRequest& request) {
   if (start != std::string::npos && (text[start] == '-' || text[start] == '+')) ++start;
   const std::size_t dash = start == std::string::npos ? start : text.find('-', start + 1);
   if (dash == std::string::npos) {
-    int32_t month = 1;
-    try {
-      month = NumberOrOne(text);
-    } catch (const ConvertError& error) {
-      throw UsageError(error.what());
-    }
+    const int32_t month = Number(text, true);
     CheckMonth(month);
     request.firstMonth = request.lastMonth = month;
     return;
@@ -113,16 +104,11 @@ struct Placeholders {
   bool month = false;
 };
 
+// Which placeholders a name holds, read by FileNameFor itself: a name holds a
+// year placeholder when two years give it two names, and so for the month.
 Placeholders PlaceholdersIn(const std::string& pattern) {
-  Placeholders found;
-  for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
-    if (pattern[i] != '%') continue;
-    const char next = pattern[i + 1];
-    if (next == 'y') found.year = true;
-    if (next == 'm' || next == 'n') found.month = true;
-    if (next == 'y' || next == 'm' || next == 'n' || next == '%') ++i;
-  }
-  return found;
+  const std::string first = FileNameFor(pattern, 1, 1);
+  return {FileNameFor(pattern, 2, 1) != first, FileNameFor(pattern, 1, 2) != first};
 }
 
 // Every page needs a file of its own, and no name may claim to vary when it
