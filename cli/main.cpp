@@ -121,17 +121,7 @@ StandardStreams ParkClosedStandardStreams() {
 // Writes all of bytes to standard output; throws WriteError with the reason.
 void WriteStandardOutput(const QByteArray& bytes, const StandardStreams& streams) {
   if (streams.outputClosed) FailStandardOutput(EBADF);
-  const char* data = bytes.constData();
-  std::size_t left = static_cast<std::size_t>(bytes.size());
-  while (left > 0) {
-    const ssize_t written = ::write(STDOUT_FILENO, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      FailStandardOutput(errno);
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
+  if (const int error = WriteAll(STDOUT_FILENO, bytes)) FailStandardOutput(error);
 }
 
 // Qt's start-up notes about the environment, such as "XDG_RUNTIME_DIR not

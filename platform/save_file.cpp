@@ -26,31 +26,12 @@ namespace {
 // open descriptors however many files one call saves.
 constexpr size_t kBatch = 64;
 
-[[noreturn]] void Fail(const std::string& name, const std::string& reason) {
-  throw WriteError("Cannot write \"" + QFile::decodeName(name.c_str()).toStdString() +
-                   "\": " + reason);
+WriteError Failure(const std::string& name, int error) {
+  return WriteError("Cannot write \"" + QFile::decodeName(name.c_str()).toStdString() +
+                    "\": " + std::strerror(error));
 }
 
-[[noreturn]] void Fail(const std::string& name, int error) { Fail(name, std::strerror(error)); }
-
-// A full write() cut short by a size limit or a full disk says nothing; the
-// next write() fails with the reason, so keep writing until done or refused.
-// Returns 0 or the errno.
-int WriteAll(int fd, const QByteArray& bytes) {
-  const char* at = bytes.constData();
-  size_t left = static_cast<size_t>(bytes.size());
-  while (left > 0) {
-    const ssize_t written = ::write(fd, at, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (written == 0) return EIO;
-    at += written;
-    left -= static_cast<size_t>(written);
-  }
-  return 0;
-}
+[[noreturn]] void Fail(const std::string& name, int error) { throw Failure(name, error); }
 
 // SIGPIPE (the reader of a FIFO went away) and SIGXFSZ (the file outgrew the
 // process's size limit) kill the process by default, and the window and the
@@ -304,13 +285,7 @@ class Staging {
         failure = error;
       }
     }
-    if (!failure && syncError != 0) {
-      try {
-        Fail(staged_[synced].name, syncError);
-      } catch (const WriteError& error) {
-        failure = error;
-      }
-    }
+    if (!failure && syncError != 0) failure = Failure(staged_[synced].name, syncError);
     // The renames themselves reach the disk with their folders.
     for (const std::string& folder : folders) {
       const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -412,6 +387,24 @@ class Staging {
 };
 
 }  // namespace
+
+// A write() cut short by a size limit or a full disk says nothing; the next
+// write() fails with the reason, so keep writing until done or refused.
+int WriteAll(int fd, const QByteArray& bytes) {
+  const char* at = bytes.constData();
+  size_t left = static_cast<size_t>(bytes.size());
+  while (left > 0) {
+    const ssize_t written = ::write(fd, at, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (written == 0) return EIO;
+    at += written;
+    left -= static_cast<size_t>(written);
+  }
+  return 0;
+}
 
 std::string NativeFileName(const QString& name) {
   // Qt shows a byte that is no valid text as U+FFFD; text without one maps

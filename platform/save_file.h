@@ -39,6 +39,11 @@ std::string NativeFileName(const QString& name);
 // `Cannot write "NAME": REASON` with the system's reason.
 void SaveFile(const QByteArray& bytes, const std::string& name);
 
+// Writes every byte of bytes to the open descriptor fd, going on after a
+// short write until all is written or the system refuses. Returns 0, or the
+// errno of the refusal.
+int WriteAll(int fd, const QByteArray& bytes);
+
 struct FileToSave {
   std::string name;  // exact bytes
   QByteArray bytes;
