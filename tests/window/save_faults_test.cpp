@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "../platform/fifo_rescue.h"
+#include "../output/fifo_rescue.h"
 #include "main_window.h"
 #include "modal_dialog.h"
 
