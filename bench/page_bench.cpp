@@ -19,7 +19,7 @@ namespace {
 // changes the title's text, nothing else, so the time should not depend on it.
 void DrawPage(benchmark::State& state, int32_t year, int32_t month) {
   const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
-  ImageCanvas canvas(561, 353);
+  ImageCanvas canvas(kPageWidth, kPageHeight);
   CalendarPage page(calendar, canvas);
   for (auto _ : state) {
     page.DrawPage();
@@ -29,7 +29,7 @@ void DrawPage(benchmark::State& state, int32_t year, int32_t month) {
 
 void DrawAndEncodeBmp(benchmark::State& state, int32_t year, int32_t month) {
   const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
-  ImageCanvas canvas(561, 353);
+  ImageCanvas canvas(kPageWidth, kPageHeight);
   CalendarPage page(calendar, canvas);
   for (auto _ : state) {
     page.DrawPage();
@@ -43,7 +43,7 @@ void DrawAndEncodeBmp(benchmark::State& state, int32_t year, int32_t month) {
 // call per page (a wait on the disk each) against one SaveFiles call.
 void SaveYear(benchmark::State& state, bool oneCall) {
   QTemporaryDir dir;
-  ImageCanvas canvas(561, 353);
+  ImageCanvas canvas(kPageWidth, kPageHeight);
   CalendarPage(CalendarEngine::ForMonth(2008, 2), canvas).DrawPage();
   const QByteArray bytes = EncodeBmp(canvas.Image());
   std::vector<FileToSave> files;

@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr int kPageWidth = 561;
-constexpr int kPageHeight = 353;
-
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitBadArguments = 2;

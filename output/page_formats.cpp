@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr double kScreenDpi = 96.0;
-constexpr double kPointsPerInch = 72.0;
-
 // The page is black on white. As a one-bit picture its PNG encodes in about
 // 0.2 ms at zlib's default level (about 1 KB); as 32-bit colour, at any level,
 // it takes 6 to 11 ms, more than starting the whole program.
@@ -66,7 +63,7 @@ QPageLayout SheetFor(const SheetLayout& layout, int width, int height) {
     case Paper::kPage:
       break;
   }
-  const QSizeF points(width * kPointsPerInch / kScreenDpi, height * kPointsPerInch / kScreenDpi);
+  const QSizeF points(width * kPointsPerInch / kPixelsPerInch, height * kPointsPerInch / kPixelsPerInch);
   return QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                      portrait, QMarginsF(), QPageLayout::Point);
 }
@@ -74,7 +71,7 @@ QPageLayout SheetFor(const SheetLayout& layout, int width, int height) {
 // How much the picture is scaled on the sheet: 1 at its on-screen size.
 double ScaleOn(const QPageLayout& sheet, const SheetLayout& layout, int width) {
   if (!layout.fit) return 1.0;
-  return sheet.paintRect(QPageLayout::Point).width() * kScreenDpi / kPointsPerInch / width;
+  return sheet.paintRect(QPageLayout::Point).width() * kPixelsPerInch / kPointsPerInch / width;
 }
 
 }  // namespace
@@ -99,7 +96,7 @@ QByteArray EncodePdf(int pageCount, int width, int height, const SheetLayout& la
   QPdfWriter writer(&buffer);
   writer.setCreator("monthpage-render");
   // One device unit is one pixel of the picture on a 96-dpi screen.
-  writer.setResolution(static_cast<int>(kScreenDpi));
+  writer.setResolution(static_cast<int>(kPixelsPerInch));
   const QPageLayout sheet = SheetFor(layout, width, height);
   if (!writer.setPageLayout(sheet)) throw WriteError("Cannot lay out the PDF's pages");
 
@@ -119,7 +116,7 @@ QByteArray EncodePdf(int pageCount, int width, int height, const SheetLayout& la
 
 QByteArray EncodeSvg(int width, int height, const SheetLayout& layout, const DrawPage& draw) {
   const QPageLayout sheet = SheetFor(layout, width, height);
-  const double pixelsPerPoint = kScreenDpi / kPointsPerInch;
+  const double pixelsPerPoint = kPixelsPerInch / kPointsPerInch;
   const QSizeF sheetPixels = sheet.fullRect(QPageLayout::Point).size() * pixelsPerPoint;
   const QPointF corner = sheet.paintRect(QPageLayout::Point).topLeft() * pixelsPerPoint;
 
@@ -130,7 +127,7 @@ QByteArray EncodeSvg(int width, int height, const SheetLayout& layout, const Dra
   generator.setOutputDevice(&buffer);
   generator.setTitle("Calendar page");
   generator.setDescription("Drawn by monthpage-render");
-  generator.setResolution(static_cast<int>(kScreenDpi));
+  generator.setResolution(static_cast<int>(kPixelsPerInch));
   generator.setSize(sheetPixels.toSize());
   generator.setViewBox(QRectF(QPointF(0, 0), sheetPixels));
 

@@ -10,10 +10,9 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
-namespace {
+#include "canvas.h"
 
-// The window's pixels are laid out at 96 per inch.
-constexpr double kScreenDpi = 96.0;
+namespace {
 
 PrintError ErrorNaming(const char* format, const QString& name) {
   return PrintError(QString::fromLatin1(format).arg(name).toStdString());
@@ -91,10 +90,9 @@ void PrintImages(QPrinter& printer, int count, const std::function<QImage(int)>&
     printer.setFullPage(wasFullPage);
     throw ErrorNaming("Could not start printing on \"%1\"", target);
   }
-  constexpr double kPointsPerInch = 72.0;
   painter.translate(minimum.left() * printer.logicalDpiX() / kPointsPerInch,
                     minimum.top() * printer.logicalDpiY() / kPointsPerInch);
-  painter.scale(printer.logicalDpiX() / kScreenDpi, printer.logicalDpiY() / kScreenDpi);
+  painter.scale(printer.logicalDpiX() / kPixelsPerInch, printer.logicalDpiY() / kPixelsPerInch);
   // Qt's PDF output (which CUPS printing goes through) would otherwise store the
   // picture as JPEG, blurring its rules and text.
   painter.setRenderHint(QPainter::LosslessImageRendering);

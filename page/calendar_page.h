@@ -7,6 +7,10 @@
 #include "calendar_engine.h"
 #include "canvas.h"
 
+// The page's picture: 561 x 353 pixels of a 96-dpi screen.
+inline constexpr int kPageWidth = 561;
+inline constexpr int kPageHeight = 353;
+
 // Reads TargetYear, TargetMonth, MonthNames, MonthDays and Weekday from the
 // engine, after FindFirstWeekday(). All positions follow from the canvas size;
 // for 561 x 353 the grid has 62-pixel columns and 39-pixel rows.

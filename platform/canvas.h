@@ -5,6 +5,10 @@
 
 #include <string>
 
+// A canvas measures in pixels of a 96-dpi screen; type is sized in points.
+inline constexpr double kPixelsPerInch = 96.0;
+inline constexpr double kPointsPerInch = 72.0;
+
 class Canvas {
  public:
   virtual ~Canvas() = default;

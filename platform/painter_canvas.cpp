@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kScreenDpi = 96.0;
-
 // A one-pixel line on the screen covers the pixels from its start to its end
 // inclusive, each a unit square whose corner is the pixel's coordinates. A
 // vector line of width 1 is centred on its path, so the path runs through the
@@ -32,8 +30,8 @@ PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
   // names its font, and "DejaVu Sans" means the same on another machine
   // where a generic "Sans Serif" may not.
   font_ = QFont(QFontInfo(QFont(QGuiApplication::font().family())).family());
-  const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : kScreenDpi;
-  font_.setPointSizeF(8.0 * kScreenDpi / deviceDpi);
+  const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : kPixelsPerInch;
+  font_.setPointSizeF(8.0 * kPixelsPerInch / deviceDpi);
   font_.setStyleStrategy(QFont::NoAntialias);
 }
 

@@ -30,11 +30,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The page picture's size: the page geometry (62-pixel columns, 39-pixel
-// rows) follows from it.
-constexpr int kPictureWidth = 561;
-constexpr int kPictureHeight = 353;
-
 // Space kept around the visible controls: left, top, right, bottom.
 constexpr QMargins kMargins(70, 10, 100, 10);
 
@@ -43,7 +38,7 @@ constexpr QMargins kMargins(70, 10, 100, 10);
 constexpr QRect kLabel2Rect(273, 69, 77, 16);
 constexpr QRect kLabel1Rect(137, 69, 66, 16);
 constexpr QRect kLabel3Rect(233, 205, 4, 16);
-constexpr QRect kImage1Rect(70, 10, kPictureWidth, kPictureHeight);
+constexpr QRect kImage1Rect(70, 10, kPageWidth, kPageHeight);
 constexpr QRect kEdit1Rect(105, 93, 121, 24);
 constexpr QRect kEdit2Rect(241, 93, 121, 24);
 constexpr QRect kButton1Rect(193, 133, 89, 33);
@@ -99,7 +94,7 @@ int32_t ReadField(QLineEdit& field) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
-      PageCanvas(kPictureWidth, kPictureHeight),
+      PageCanvas(kPageWidth, kPageHeight),
       Page(static_cast<const CalendarEngine&>(*this), PageCanvas) {
   setObjectName("Form1");
   setWindowTitle("monthpage calendar");
@@ -276,11 +271,11 @@ void TForm1::PreparePage() {
   // the later ones.
   {
     const CalendarEngine month = CalendarEngine::ForMonth(2008, 2);
-    ImageCanvas canvas(kPictureWidth, kPictureHeight);
+    ImageCanvas canvas(kPageWidth, kPageHeight);
     CalendarPage page(month, canvas);
     page.DrawPage();
-    QImage window(kMargins.left() + kPictureWidth + kMargins.right(),
-                  kMargins.top() + kPictureHeight + kMargins.bottom(),
+    QImage window(kMargins.left() + kPageWidth + kMargins.right(),
+                  kMargins.top() + kPageHeight + kMargins.bottom(),
                   QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&window);
     painter.drawImage(kMargins.left(), kMargins.top(), canvas.Image());
@@ -298,8 +293,8 @@ void TForm1::WarmPageMemory() {
   // written now, while the window is idle, are that kept memory, and the
   // first two commands no longer pay for fresh pages (about 3 ms of drawing
   // each, against 0.4 ms later).
-  QImage first(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-  QImage second(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+  QImage first(kPageWidth, kPageHeight, QImage::Format_RGB32);
+  QImage second(kPageWidth, kPageHeight, QImage::Format_RGB32);
   first.fill(Qt::white);
   second.fill(Qt::white);
 }
