@@ -26,8 +26,6 @@
 #include "printing.h"
 #include "text_to_integer.h"
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 // Space kept around the visible controls: left, top, right, bottom.
@@ -109,7 +107,7 @@ TForm1::TForm1(QWidget* parent)
   CreateMenu();
   CreateControls();
   // Last: the first layout needs the controls and the menu bar in place.
-  Layout1 = new AutoSize(*this, kMargins);
+  new AutoSize(*this, kMargins);  // a child of the window, which owns it
 }
 
 TForm1::~TForm1() = default;
@@ -158,49 +156,43 @@ void TForm1::CreateMenu() {
   // Menus keep the desktop's own font; the window's font is for its controls.
   MainMenu1->setFont(QApplication::font());
 
-  auto bind = [this](QAction* item, void (TForm1::*command)(QObject*)) {
-    connect(item, &QAction::triggered, this, [this, item, command] { RunCommand(command, item); });
-  };
-
   // '&' marks the letter that opens an entry with Alt (on the menu bar) or
-  // chooses it in its open menu; the captions read without it.
+  // chooses it in its open menu; the captions read without it. Shortcuts are
+  // shown beside the captions and work from anywhere in the window.
   main1 = MainMenu1->addMenu("&main");
   main1->setObjectName("main1");
-  new1 = main1->addAction("&new");
-  print1 = main1->addAction("&print");
-  saveimage1 = main1->addAction("&save image");
-  exit1 = main1->addAction("e&xit");
-  // Shown beside the captions; they work from anywhere in the window.
-  new1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  saveimage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  bind(new1, &TForm1::new1Click);
-  bind(print1, &TForm1::print1Click);
-  bind(saveimage1, &TForm1::saveimage1Click);
-  bind(exit1, &TForm1::exit1Click);
+  new1 = AddCommand(main1, "new1", "&new", &TForm1::new1Click, Qt::CTRL | Qt::Key_N);
+  print1 = AddCommand(main1, "print1", "&print", &TForm1::print1Click, Qt::CTRL | Qt::Key_P);
+  saveimage1 = AddCommand(main1, "saveimage1", "&save image", &TForm1::saveimage1Click,
+                          Qt::CTRL | Qt::Key_S);
+  exit1 = AddCommand(main1, "exit1", "e&xit", &TForm1::exit1Click, Qt::CTRL | Qt::Key_Q);
 
   // A command on the menu bar itself, with no menu under it.
-  printoptions1 = MainMenu1->addAction("print &options");
-  bind(printoptions1, &TForm1::printoptions1Click);
+  printoptions1 =
+      AddCommand(MainMenu1, "printoptions1", "print &options", &TForm1::printoptions1Click);
 
   // These only show text; choosing one does nothing.
   about1 = MainMenu1->addMenu("&about");
   about1->setObjectName("about1");
-  author1 = about1->addAction("Author: the monthpage developers");
-  homepage1 = about1->addAction("https://monthpage.example/");
-  email1 = about1->addAction("monthpage@monthpage.example");
-  Created199809171 = about1->addAction("version 7.0");
+  author1 = AddCaption(about1, "author1", "Author: the monthpage developers");
+  homepage1 = AddCaption(about1, "homepage1", "https://monthpage.example/");
+  email1 = AddCaption(about1, "email1", "monthpage@monthpage.example");
+  Created199809171 = AddCaption(about1, "Created199809171", "version 7.0");
+}
 
-  new1->setObjectName("new1");
-  print1->setObjectName("print1");
-  saveimage1->setObjectName("saveimage1");
-  exit1->setObjectName("exit1");
-  printoptions1->setObjectName("printoptions1");
-  author1->setObjectName("author1");
-  homepage1->setObjectName("homepage1");
-  email1->setObjectName("email1");
-  Created199809171->setObjectName("Created199809171");
+QAction* TForm1::AddCaption(QWidget* menu, const char* name, const QString& text) {
+  auto* item = new QAction(text, menu);
+  item->setObjectName(name);
+  menu->addAction(item);
+  return item;
+}
+
+QAction* TForm1::AddCommand(QWidget* menu, const char* name, const QString& text,
+                            void (TForm1::*command)(QObject*), const QKeySequence& shortcut) {
+  QAction* item = AddCaption(menu, name, text);
+  item->setShortcut(shortcut);
+  connect(item, &QAction::triggered, this, [this, item, command] { RunCommand(command, item); });
+  return item;
 }
 
 void TForm1::SetErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }

@@ -6,6 +6,7 @@
 // ImageCanvas -> Image1 shows the picture.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -44,7 +45,7 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // beneath, the fields and the button above them.
   AutoSizeLabel* Label2;
   AutoSizeLabel* Label1;
-  AutoSizeLabel* Label3;  // status line
+  AutoSizeLabel* Label3;  // the status line ("busy working" while a page is made)
   PictureBox* Image1;
   QLineEdit* Edit1;  // year
   QLineEdit* Edit2;  // month
@@ -104,6 +105,12 @@ class TForm1 : public QMainWindow, private CalendarEngine {
  private:
   void CreateControls();
   void CreateMenu();
+  // A menu item that only shows its caption, named after its control.
+  QAction* AddCaption(QWidget* menu, const char* name, const QString& text);
+  // A menu command: the item, its name and shortcut, bound to its handler
+  // through RunCommand.
+  QAction* AddCommand(QWidget* menu, const char* name, const QString& text,
+                      void (TForm1::*command)(QObject*), const QKeySequence& shortcut = {});
   void CreateSaveDialog();
   // Gets the page's font and painting ready before the first calendar command.
   void PreparePage();
@@ -117,15 +124,11 @@ class TForm1 : public QMainWindow, private CalendarEngine {
 
   ImageCanvas PageCanvas;
   CalendarPage Page;
-  AutoSize* Layout1 = nullptr;
   ErrorHandler errorHandler_;
   std::unique_ptr<QPrinter> printer_;
   bool placed_ = false;
   bool pagePrepared_ = false;
 };
-
-// The program's one window, made by main().
-extern TForm1* Form1;
 
 // The desktop entry the program is installed under; the window system ties
 // the running window to it (its name and icon in docks and task lists).

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Weekdays { Sun = 1, Mon, Tue, Wed, Thu, Fri, Sat };
+enum Weekdays { kSun = 1, kMon, kTue, kWed, kThu, kFri, kSat };
 
 CalendarEngine Request(int32_t year, int32_t month, bool literal = false) {
   CalendarEngine engine;
@@ -60,24 +60,24 @@ TEST_P(KnownMonths, FirstWeekdayAndFebruary) {
 INSTANTIATE_TEST_SUITE_P(
     Engine, KnownMonths,
     ::testing::Values(
-        KnownMonth{"Jan1994_ForwardThreeSteps", 1994, 1, Sat, 28, true},
-        KnownMonth{"Dec1993_BackwardWithinReferenceMonth", 1993, 12, Wed, 28, false},
-        KnownMonth{"Jan1993_BackwardWithinReferenceYear", 1993, 1, Fri, 28, false},
-        KnownMonth{"Mar2000_PassesFebruaryOfYearDivisibleBy400", 2000, 3, Wed, 29, true},
-        KnownMonth{"Mar1900_PassesFebruaryOfCenturyYear", 1900, 3, Thu, 28, false},
-        KnownMonth{"Feb2008_LeapYear", 2008, 2, Fri, 29, true},
-        KnownMonth{"Feb2007_CommonYear", 2007, 2, Thu, 28, true},
-        KnownMonth{"Feb1900_CenturyNotLeap", 1900, 2, Thu, 28, false},
-        KnownMonth{"Feb2000_Year400Leap", 2000, 2, Tue, 29, true},
-        KnownMonth{"Jan2000_ForwardKeepsPreviousFebruary", 2000, 1, Sat, 28, true},
-        KnownMonth{"Jan2001_ForwardKeepsLeapFebruaryOf2000", 2001, 1, Mon, 29, true},
-        KnownMonth{"Jan1_Monday", 1, 1, Mon, 28, false},
-        KnownMonth{"Jan0_SameAsJan2000", 0, 1, Sat, 29, false},
-        KnownMonth{"Mar0_YearZeroIsLeap", 0, 3, Wed, 29, false},
-        KnownMonth{"FebMinus1_CommonYearLike1999", -1, 2, Mon, 28, false},
-        KnownMonth{"FebMinus4_LeapYearLike1996", -4, 2, Thu, 29, false},
-        KnownMonth{"FebMinus100_CenturyNotLeapLike1900", -100, 2, Thu, 28, false},
-        KnownMonth{"JanMinus400_SameAsJan0", -400, 1, Sat, 29, false}),
+        KnownMonth{"Jan1994_ForwardThreeSteps", 1994, 1, kSat, 28, true},
+        KnownMonth{"Dec1993_BackwardWithinReferenceMonth", 1993, 12, kWed, 28, false},
+        KnownMonth{"Jan1993_BackwardWithinReferenceYear", 1993, 1, kFri, 28, false},
+        KnownMonth{"Mar2000_PassesFebruaryOfYearDivisibleBy400", 2000, 3, kWed, 29, true},
+        KnownMonth{"Mar1900_PassesFebruaryOfCenturyYear", 1900, 3, kThu, 28, false},
+        KnownMonth{"Feb2008_LeapYear", 2008, 2, kFri, 29, true},
+        KnownMonth{"Feb2007_CommonYear", 2007, 2, kThu, 28, true},
+        KnownMonth{"Feb1900_CenturyNotLeap", 1900, 2, kThu, 28, false},
+        KnownMonth{"Feb2000_Year400Leap", 2000, 2, kTue, 29, true},
+        KnownMonth{"Jan2000_ForwardKeepsPreviousFebruary", 2000, 1, kSat, 28, true},
+        KnownMonth{"Jan2001_ForwardKeepsLeapFebruaryOf2000", 2001, 1, kMon, 29, true},
+        KnownMonth{"Jan1_Monday", 1, 1, kMon, 28, false},
+        KnownMonth{"Jan0_SameAsJan2000", 0, 1, kSat, 29, false},
+        KnownMonth{"Mar0_YearZeroIsLeap", 0, 3, kWed, 29, false},
+        KnownMonth{"FebMinus1_CommonYearLike1999", -1, 2, kMon, 28, false},
+        KnownMonth{"FebMinus4_LeapYearLike1996", -4, 2, kThu, 29, false},
+        KnownMonth{"FebMinus100_CenturyNotLeapLike1900", -100, 2, kThu, 28, false},
+        KnownMonth{"JanMinus400_SameAsJan0", -400, 1, kSat, 29, false}),
     [](const auto& info) { return std::string(info.param.why); });
 
 TEST(Engine, FillMonthTablesResetsFebruaryAndNamesTheMonths) {

@@ -58,7 +58,6 @@ class PrivateCups {
   std::string Diagnostics() const;
 
   const std::filesystem::path& Folder() const { return folder_; }
-  const std::string& SocketPath() const { return socket_; }
 
  private:
   void WriteConfiguration() const;

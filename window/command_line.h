@@ -1,0 +1,33 @@
+// monthpage's command line: its own options, Qt's window options stepped
+// over, and the one line said when the window system cannot start.
+#pragma once
+
+#include <QByteArray>
+#include <string>
+
+enum class Request { kRun, kHelp, kVersion, kWrong };
+
+struct CommandLine {
+  Request request = Request::kRun;
+  std::string wrong;    // the message for Request::kWrong
+  QByteArray platform;  // from -platform, if given
+  QByteArray display;   // from -display, if given
+};
+
+// The text of --help, also shown after a wrong argument.
+extern const char kUsage[];
+
+// Reads our options and steps over Qt's, so a wrong argument is refused
+// before any window system is asked for.
+CommandLine Parse(int argc, char** argv);
+
+// The window system Qt will use, as far as can be told before it starts.
+QByteArray ChosenPlatform(const CommandLine& line);
+
+bool IsX11(const QByteArray& platform);
+
+// The X display Qt will try: the -display option, else $DISPLAY.
+QByteArray ChosenDisplay(const CommandLine& line);
+
+// What the user is told, in one line, when the window system cannot start.
+std::string CannotStart(const CommandLine& line);
