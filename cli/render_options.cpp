@@ -137,18 +137,51 @@ void CheckFileNames(const RenderRequest& request) {
 
 }  // namespace
 
-RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
-  RenderRequest request;
-  std::vector<std::string> operands;
+namespace {
+
+// monthpage-render's options, one row each. Options are words starting with
+// "--"; a value follows after "=" or as the next argument.
+enum class OptionId { kFormat, kPaper, kFit, kPrint, kPrinter, kHelp, kVersion };
+
+struct Option {
+  const char* name;
+  bool takesValue;
+  OptionId id;
+};
+
+constexpr Option kOptions[] = {
+    {"--format", true, OptionId::kFormat},   {"--paper", true, OptionId::kPaper},
+    {"--fit", false, OptionId::kFit},        {"--print", false, OptionId::kPrint},
+    {"--printer", true, OptionId::kPrinter}, {"--help", false, OptionId::kHelp},
+    {"--version", false, OptionId::kVersion},
+};
+
+const Option* FindOption(const std::string& name) {
+  for (const Option& option : kOptions) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+// What the options said, before the checks across options.
+struct Given {
   std::optional<PictureFormat> format;
   std::optional<Paper> paper;
   bool fit = false;
   bool printerNamed = false;
+};
+
+}  // namespace
+
+RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
+  RenderRequest request;
+  Given given;
+  std::vector<std::string> operands;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
-    // Options are words starting with "--", anywhere before a "--". A negative
-    // year ("-5") and a file named "-" or "-style" are operands.
+    // A negative year ("-5") and a file named "-" or "-style" are operands,
+    // and so is everything after "--".
     if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
       operands.push_back(arg);
       continue;
@@ -159,12 +192,13 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const bool takesValue = name == "--format" || name == "--paper" || name == "--printer";
-    if (!takesValue && equals != std::string::npos) {
+    const Option* option = FindOption(name);
+    if (option == nullptr) throw UsageError("unrecognized option '" + arg + "'", true);
+    if (!option->takesValue && equals != std::string::npos) {
       throw UsageError("option '" + name + "' doesn't allow an argument", true);
     }
     std::string value;
-    if (takesValue) {
+    if (option->takesValue) {
       if (equals != std::string::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < arguments.size()) {
@@ -173,37 +207,46 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
         throw UsageError("option '" + name + "' requires an argument", true);
       }
     }
-    if (name == "--help") {
-      request.action = RenderRequest::Action::kHelp;
-      return request;
-    } else if (name == "--version") {
-      request.action = RenderRequest::Action::kVersion;
-      return request;
-    } else if (name == "--format") {
-      format = FormatNamed(value);
-      if (!format) throw UsageError("unknown format '" + value + "' (bmp, png, pdf or svg)", true);
-    } else if (name == "--paper") {
-      paper = PaperNamed(value);
-    } else if (name == "--fit") {
-      fit = true;
-    } else if (name == "--print") {
-      request.action = RenderRequest::Action::kPrint;
-    } else if (name == "--printer") {
-      request.printer = value;
-      printerNamed = true;
-    } else {
-      throw UsageError("unrecognized option '" + arg + "'", true);
+    switch (option->id) {
+      case OptionId::kHelp:
+        request.action = RenderRequest::Action::kHelp;
+        return request;
+      case OptionId::kVersion:
+        request.action = RenderRequest::Action::kVersion;
+        return request;
+      case OptionId::kFormat:
+        given.format = FormatNamed(value);
+        if (!given.format) {
+          throw UsageError("unknown format '" + value + "' (bmp, png, pdf or svg)", true);
+        }
+        break;
+      case OptionId::kPaper:
+        given.paper = PaperNamed(value);
+        break;
+      case OptionId::kFit:
+        given.fit = true;
+        break;
+      case OptionId::kPrint:
+        request.action = RenderRequest::Action::kPrint;
+        break;
+      case OptionId::kPrinter:
+        request.printer = value;
+        given.printerNamed = true;
+        break;
     }
   }
 
+  // The checks across options and operands.
   const bool print = request.action == RenderRequest::Action::kPrint;
   const std::size_t wanted = print ? 2 : 3;
   if (operands.size() != wanted) {
     throw UsageError(operands.size() < wanted ? "missing operand" : "too many operands", true);
   }
-  if (printerNamed && !print) throw UsageError("--printer goes with --print", true);
-  if (printerNamed && request.printer.empty()) throw UsageError("the printer's name is empty");
-  if (print && (format || paper || fit)) {
+  if (given.printerNamed && !print) throw UsageError("--printer goes with --print", true);
+  if (given.printerNamed && request.printer.empty()) {
+    throw UsageError("the printer's name is empty");
+  }
+  if (print && (given.format || given.paper || given.fit)) {
     throw UsageError("--print prints as the window does; --format, --paper and --fit are for files",
                      true);
   }
@@ -217,13 +260,13 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
   if (print) return request;
 
   request.file = operands[2];
-  request.format = format.value_or(FormatOfFile(request.file));
-  if ((paper || fit) && request.format != PictureFormat::kPdf &&
+  request.format = given.format.value_or(FormatOfFile(request.file));
+  if ((given.paper || given.fit) && request.format != PictureFormat::kPdf &&
       request.format != PictureFormat::kSvg) {
     throw UsageError("--paper and --fit are for PDF and SVG files", true);
   }
-  request.layout.paper = paper.value_or(Paper::kPage);
-  request.layout.fit = fit;
+  request.layout.paper = given.paper.value_or(Paper::kPage);
+  request.layout.fit = given.fit;
   CheckFileNames(request);
   return request;
 }
