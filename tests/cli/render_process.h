@@ -5,45 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 
-struct Result {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+#include "child_process.h"
 
-// Runs program with args and nothing in the environment but PATH and the
-// NAME=value pairs of extraEnvironment, so neither DISPLAY nor
-// QT_QPA_PLATFORM nor XDG_RUNTIME_DIR is there to help.
+using Result = ChildResult;
+
+// Runs program with args in a bare environment (PATH and extraEnvironment's
+// NAME=value pairs only); a run that does not end normally fails the test.
 inline Result RunBare(const QString& program, const QStringList& args,
                       const QString& stdoutFile = {}, const QString& workingDir = {},
                       const QStringList& extraEnvironment = {}) {
-  QProcess process;
-  if (!workingDir.isEmpty()) process.setWorkingDirectory(workingDir);
-  QProcessEnvironment bare;
-  bare.insert("PATH", "/usr/bin:/bin");
-  for (const QString& pair : extraEnvironment) {
-    bare.insert(pair.section('=', 0, 0), pair.section('=', 1));
-  }
-  process.setProcessEnvironment(bare);
-  if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
-  process.start(program, args);
-  Result result;
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+  const Result result = RunChild(program, args,
+                                 {BareEnvironment(extraEnvironment), stdoutFile, workingDir});
+  if (!result.finished) {
     ADD_FAILURE() << "did not finish normally: " << program.toStdString() << " "
-                  << args.join(" ").toStdString();
-    process.kill();
-    process.waitForFinished();
-    return result;
+                  << args.join(" ").toStdString() << "\n" << result.err;
   }
-  result.exitCode = process.exitCode();
-  result.out = process.readAllStandardOutput().toStdString();
-  result.err = process.readAllStandardError().toStdString();
   return result;
 }
 

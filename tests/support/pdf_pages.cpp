@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include "child_process.h"
 
 namespace {
 
@@ -28,14 +29,14 @@ std::vector<QImage> RunPdfTool(const QString& tool, const QStringList& options,
     ADD_FAILURE() << "no temporary folder: " << folder.errorString().toStdString();
     return {};
   }
-  QProcess run;
-  run.setProcessChannelMode(QProcess::MergedChannels);
-  run.start(program, QStringList(options)
-                         << QString::fromStdString(pdf.string()) << folder.filePath(prefix));
-  if (!run.waitForFinished(30000) || run.exitStatus() != QProcess::NormalExit ||
-      run.exitCode() != 0) {
-    ADD_FAILURE() << tool.toStdString() << " failed on " << pdf << ": "
-                  << run.readAll().toStdString();
+  ChildOptions merged;
+  merged.mergeErrors = true;
+  merged.timeoutMs = 30000;
+  const ChildResult run = RunChild(
+      program, QStringList(options) << QString::fromStdString(pdf.string()) << folder.filePath(prefix),
+      merged);
+  if (!run.finished || run.exitCode != 0) {
+    ADD_FAILURE() << tool.toStdString() << " failed on " << pdf << ": " << run.out << run.err;
     return {};
   }
   // prefix-1.png, prefix-2.png, ... (zero-padded to the same width, so names sort).

@@ -3,7 +3,6 @@
 #include "private_cups.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +19,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "child_process.h"
 
 extern char** environ;
 
@@ -135,38 +136,13 @@ std::string FindProgram(const std::string& name) {
 }
 
 std::pair<int, std::string> RunProgram(const std::vector<std::string>& argv, bool withErrors) {
-  int pipeEnds[2];
-  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {-1, std::strerror(errno)};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  if (withErrors) {
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  }
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = -1;
-  const int spawnError = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
-  std::string output;
-  if (spawnError == 0) {
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) break;
-      output.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-  close(pipeEnds[0]);
-  if (spawnError != 0) return {-1, argv[0] + ": " + std::strerror(spawnError)};
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  QStringList args;
+  for (std::size_t i = 1; i < argv.size(); ++i) args << QString::fromStdString(argv[i]);
+  ChildOptions options;
+  options.mergeErrors = withErrors;
+  const ChildResult run = RunChild(QString::fromStdString(argv[0]), args, options);
+  if (!run.finished && run.out.empty()) return {-1, argv[0] + ": " + run.err};
+  return {run.exitCode, run.out};
 }
 
 PrivateCups::PrivateCups(std::vector<QueueSpec> queues) : initialQueues_(std::move(queues)) {

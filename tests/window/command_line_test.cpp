@@ -3,10 +3,11 @@
 // be reached is named in one line, and Qt's options still reach Qt.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include "child_process.h"
 
 namespace {
 
@@ -17,30 +18,19 @@ struct Outcome {
 };
 
 // No display of any kind unless the case gives one.
-QProcessEnvironment BareEnvironment() {
+QProcessEnvironment WithoutDisplay() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
   return env;
 }
 
 Outcome Start(const QStringList& args, const QProcessEnvironment& env, int waitMs = 30000) {
-  QProcess program;
-  program.setProcessEnvironment(env);
-  program.start(MONTHPAGE_EXE, args);
-  Outcome run;
-  if (!program.waitForStarted(10000)) return run;
-  run.finished = program.waitForFinished(waitMs);
-  if (!run.finished) {
-    program.terminate();
-    if (!program.waitForFinished(5000)) {
-      program.kill();
-      program.waitForFinished(5000);
-    }
-  }
-  run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-  run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
-  run.err = QString::fromLocal8Bit(program.readAllStandardError());
-  return run;
+  ChildOptions options;
+  options.environment = env;
+  options.timeoutMs = waitMs;
+  const ChildResult run = RunChild(MONTHPAGE_EXE, args, options);
+  return {run.exitCode, QString::fromStdString(run.out), QString::fromStdString(run.err),
+          run.finished};
 }
 
 struct Case {
@@ -86,7 +76,7 @@ class CommandLine : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandLine, AnswersAsAGnuProgram) {
   const Case& c = GetParam();
-  QProcessEnvironment env = BareEnvironment();
+  QProcessEnvironment env = WithoutDisplay();
   if (c.display != nullptr) env.insert("DISPLAY", c.display);
   const Outcome run = Start(c.args, env);
   ASSERT_TRUE(run.finished);
@@ -115,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(kCases),
 
 // Help lists both of the program's options.
 TEST(CommandLineHelp, ListsHelpAndVersion) {
-  const Outcome run = Start({"--help"}, BareEnvironment());
+  const Outcome run = Start({"--help"}, WithoutDisplay());
   EXPECT_TRUE(run.out.contains("--help"));
   EXPECT_TRUE(run.out.contains("--version"));
 }
@@ -125,7 +115,7 @@ TEST(CommandLineHelp, ListsHelpAndVersion) {
 // running until it is ended.
 TEST(CommandLineQtOptions, ReachQt) {
   const Outcome run =
-      Start({"-platform", "offscreen", "-style", "fusion"}, BareEnvironment(), 3000);
+      Start({"-platform", "offscreen", "-style", "fusion"}, WithoutDisplay(), 3000);
   EXPECT_FALSE(run.finished) << "ended with " << run.status << ": " << run.err.toStdString();
 }
 
