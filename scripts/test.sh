@@ -11,7 +11,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" build test
 # Builds configured here for the first time compile through ccache if it is there.
-if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
+# Paths under the project root are hashed relative to it, so a fresh clone in
+# another folder reuses what an earlier clone compiled.
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$root"
+fi
 jobs=$(nproc)
 
 echo "== tests (Release, build/), ${SECONDS}s in"
