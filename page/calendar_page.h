@@ -2,7 +2,9 @@
 // month the engine has worked out, drawn on any Canvas. No Qt here.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calendar_engine.h"
 #include "canvas.h"
@@ -10,6 +12,13 @@
 // The page's picture: 561 x 353 pixels of a 96-dpi screen.
 inline constexpr int kPageWidth = 561;
 inline constexpr int kPageHeight = 353;
+
+// One day's events as its cell lists them: the first few lines in order
+// ("09:30 Dentist"), and how many events the day has in all.
+struct DayEventLines {
+  std::vector<std::string> lines;
+  int64_t count = 0;
+};
 
 // Reads TargetYear, TargetMonth, MonthNames, MonthDays and Weekday from the
 // engine, after FindFirstWeekday(). All positions follow from the canvas size;
