@@ -20,11 +20,17 @@ class ImageCanvas : public Canvas {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, const std::string& text) override;
+  void SmallTextOut(int x, int y, const std::string& text) override;
+  int SmallTextWidth(const std::string& text) const override;
+  int SmallLineHeight() const override;
 
   const QImage& Image() const;
 
  private:
+  void Write(const QFont& font, int x, int y, const std::string& text);
+
   QImage image_;
   QPoint pen_;
   QFont font_;
+  QFont smallFont_;
 };

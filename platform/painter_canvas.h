@@ -27,11 +27,17 @@ class PainterCanvas : public Canvas {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, const std::string& text) override;
+  void SmallTextOut(int x, int y, const std::string& text) override;
+  int SmallTextWidth(const std::string& text) const override;
+  int SmallLineHeight() const override;
 
  private:
+  void Write(const QFont& font, int x, int y, const std::string& text);
+
   QPainter& painter_;
   int width_;
   int height_;
   QPoint pen_;
   QFont font_;
+  QFont smallFont_;
 };
