@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 
+#include "event_files.h"
 #include "text_to_integer.h"
 
 namespace {
@@ -99,6 +100,18 @@ Paper PaperNamed(const std::string& name) {
   throw UsageError("unknown paper '" + name + "' (page, a4 or letter)", true);
 }
 
+std::string EventFileNamed(const std::string& file) {
+  if (file.empty()) throw UsageError("the events file's name is empty");
+  return file;
+}
+
+std::string TimeZoneNamed(const std::string& zone) {
+  if (!TimeZoneKnown(zone)) {
+    throw UsageError("unknown time zone '" + zone + "' (a name such as Europe/Berlin, or UTC)");
+  }
+  return zone;
+}
+
 struct Placeholders {
   bool year = false;
   bool month = false;
@@ -159,7 +172,8 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const bool takesValue = name == "--format" || name == "--paper" || name == "--printer";
+    const bool takesValue = name == "--format" || name == "--paper" || name == "--printer" ||
+                            name == "--events" || name == "--timezone";
     if (!takesValue && equals != std::string::npos) {
       throw UsageError("option '" + name + "' doesn't allow an argument", true);
     }
@@ -191,6 +205,10 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     } else if (name == "--printer") {
       request.printer = value;
       printerNamed = true;
+    } else if (name == "--events") {
+      request.eventFiles.push_back(EventFileNamed(value));
+    } else if (name == "--timezone") {
+      request.timeZone = TimeZoneNamed(value);
     } else {
       throw UsageError("unrecognized option '" + arg + "'", true);
     }
@@ -202,6 +220,9 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     throw UsageError(operands.size() < wanted ? "missing operand" : "too many operands", true);
   }
   if (printerNamed && !print) throw UsageError("--printer goes with --print", true);
+  if (!request.timeZone.empty() && request.eventFiles.empty()) {
+    throw UsageError("--timezone goes with --events", true);
+  }
   if (printerNamed && request.printer.empty()) throw UsageError("the printer's name is empty");
   if (print && (format || paper || fit)) {
     throw UsageError("--print prints as the window does; --format, --paper and --fit are for files",

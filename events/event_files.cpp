@@ -45,7 +45,7 @@ std::vector<EventSource> ReadEventFiles(const std::vector<std::string>& files) {
   std::vector<EventSource> sources;
   for (const std::string& file : files) {
     if (file == "-") {
-      sources.push_back({file, ReadAll(STDIN_FILENO, "standard input")});
+      sources.push_back({"standard input", ReadAll(STDIN_FILENO, "standard input")});
       continue;
     }
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
