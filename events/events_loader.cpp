@@ -48,7 +48,11 @@ ReadEventsEntry LoadEntry() {
 
 EventsByDay ReadEvents(const std::vector<std::string>& files, const std::string& zone,
                        CivilDay first, CivilDay last) {
-  const std::vector<EventSource> sources = ReadEventFiles(files);
+  return EventsOf(ReadEventFiles(files), zone, first, last);
+}
+
+EventsByDay EventsOf(const std::vector<EventSource>& sources, const std::string& zone,
+                     CivilDay first, CivilDay last) {
   const ReadEventsEntry entry = LoadEntry();
   EventsAnswer answer;
   const EventsQuery query{&sources, &zone, first, last};

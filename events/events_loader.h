@@ -12,3 +12,8 @@
 // iCalendar, and for a module that cannot be loaded.
 EventsByDay ReadEvents(const std::vector<std::string>& files, const std::string& zone,
                        CivilDay first, CivilDay last);
+
+// The same for files already read (ReadEventFiles): the window reads its
+// files once and picks out each month it shows.
+EventsByDay EventsOf(const std::vector<EventSource>& sources, const std::string& zone,
+                     CivilDay first, CivilDay last);

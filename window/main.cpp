@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "event_files.h"
 #include "main_window.h"
 
 namespace {
@@ -17,6 +18,10 @@ constexpr char kUsage[] =
     "Show one month of the calendar as a page: type a year and a month, press \"ok\".\n"
     "The page can be saved as a BMP file and printed from the \"main\" menu.\n"
     "\n"
+    "  --events FILE    show the events of the iCalendar (.ics) FILE on the page\n"
+    "                   (\"-\" is standard input); may be repeated\n"
+    "  --timezone ZONE  show event times in ZONE, such as Europe/Berlin or UTC\n"
+    "                   (default: TZ, else the system's zone)\n"
     "  --help      display this help and exit\n"
     "  --version   output version information and exit\n"
     "\n"
@@ -64,7 +69,30 @@ struct CommandLine {
   std::string wrong;    // the message for Request::Wrong
   QByteArray platform;  // from -platform, if given
   QByteArray display;   // from -display, if given
+  std::vector<std::string> eventFiles;  // from --events
+  std::string timeZone;                 // from --timezone; empty: the local zone
 };
+
+// The value of "--name VALUE" or "--name=VALUE" at argv[i], stepping i past
+// it; false when arg is another option. A missing value makes the line Wrong.
+bool ValueOption(const char* name, int argc, char** argv, int& i, CommandLine& line,
+                 std::string& value) {
+  const char* arg = argv[i];
+  const std::size_t n = std::strlen(name);
+  if (std::strncmp(arg, name, n) != 0) return false;
+  if (arg[n] == '=') {
+    value = arg + n + 1;
+    return true;
+  }
+  if (arg[n] != '\0') return false;
+  if (i + 1 >= argc) {
+    line.request = Request::Wrong;
+    line.wrong = std::string("option '") + name + "' requires an argument";
+    return true;
+  }
+  value = argv[++i];
+  return true;
+}
 
 const QtOption* FindQtOption(const char* arg) {
   if (arg[0] != '-') return nullptr;
@@ -85,8 +113,29 @@ CommandLine Parse(int argc, char** argv) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
-    if (std::strcmp(arg, "--help") == 0) return {Request::Help, {}, {}, {}};
-    if (std::strcmp(arg, "--version") == 0) return {Request::Version, {}, {}, {}};
+    if (std::strcmp(arg, "--help") == 0) return {Request::Help, {}, {}, {}, {}, {}};
+    if (std::strcmp(arg, "--version") == 0) return {Request::Version, {}, {}, {}, {}, {}};
+    std::string value;
+    if (ValueOption("--events", argc, argv, i, line, value)) {
+      if (line.request == Request::Wrong) return line;
+      if (value.empty()) {
+        line.request = Request::Wrong;
+        line.wrong = "the events file's name is empty";
+        return line;
+      }
+      line.eventFiles.push_back(value);
+      continue;
+    }
+    if (ValueOption("--timezone", argc, argv, i, line, value)) {
+      if (line.request == Request::Wrong) return line;
+      if (!TimeZoneKnown(value)) {
+        line.request = Request::Wrong;
+        line.wrong = "unknown time zone '" + value + "' (a name such as Europe/Berlin, or UTC)";
+        return line;
+      }
+      line.timeZone = value;
+      continue;
+    }
     if (const QtOption* option = FindQtOption(arg)) {
       if (!option->takesValue || std::strchr(arg, '=') != nullptr) continue;
       if (i + 1 >= argc) {
@@ -108,6 +157,10 @@ CommandLine Parse(int argc, char** argv) {
       line.wrong = std::string("unexpected argument '") + arg + "'";
     }
     return line;
+  }
+  if (!line.timeZone.empty() && line.eventFiles.empty()) {
+    line.request = Request::Wrong;
+    line.wrong = "--timezone goes with --events";
   }
   return line;
 }
@@ -192,6 +245,10 @@ int main(int argc, char** argv) {
   TForm1 form;
   Form1 = &form;
   form.show();
+  // A bad events file is told in the message box; the window opens without events.
+  if (!line.eventFiles.empty()) {
+    form.LoadEvents(line.eventFiles, line.timeZone.empty() ? LocalTimeZone() : line.timeZone);
+  }
   const int status = QApplication::exec();
   Form1 = nullptr;
   return status;
