@@ -42,10 +42,17 @@ std::string DayEvent::Line() const {
   return summary.empty() ? std::string(time) : std::string(time) + " " + summary;
 }
 
-void DayEvents::Add(DayEvent event) {
+void DayEvents::Add(bool allDay, int minute, const std::string& summary) {
   ++count;
-  if (first.size() == kKept && !(event < first.back())) return;
-  first.insert(std::upper_bound(first.begin(), first.end(), event), std::move(event));
+  // Compared before the summary is copied: most instances of a busy day are not kept.
+  const auto before = [&](const DayEvent& kept) {
+    const auto mine = std::tuple(!allDay, allDay ? 0 : minute);
+    const auto theirs = std::tuple(!kept.allDay, kept.allDay ? 0 : kept.minute);
+    return mine < theirs || (mine == theirs && summary < kept.summary);
+  };
+  if (first.size() == kKept && !before(first.back())) return;
+  const auto at = std::find_if(first.begin(), first.end(), before);
+  first.insert(at, DayEvent{allDay, minute, summary});
   if (first.size() > kKept) first.pop_back();
 }
 

@@ -46,7 +46,8 @@ struct DayEvents {
   int64_t count = 0;
   std::vector<DayEvent> first;  // sorted, at most kKept
 
-  void Add(DayEvent event);
+  // Counts the event; keeps a copy of its summary only if it is among the first.
+  void Add(bool allDay, int minute, const std::string& summary);
 };
 
 // Days by DayNumber.

@@ -87,7 +87,10 @@ Lines CheckLines(const std::string& name, const std::string& text) {
       continue;
     }
     checkPending();
-    const std::string upper = Upper(line);
+    // Only BEGIN and END lines matter here; the others are not copied.
+    const bool marks = line.size() >= 4 && (std::toupper(static_cast<unsigned char>(line[0])) == 'B' ||
+                                            std::toupper(static_cast<unsigned char>(line[0])) == 'E');
+    const std::string upper = marks ? Upper(line) : std::string();
     if (!started) {
       if (upper != "BEGIN:VCALENDAR") break;
       started = true;
@@ -353,21 +356,27 @@ class Reader {
       const int64_t day = DayNumber({start.year, start.month, start.day});
       for (int64_t d = std::max(day, firstDay_); d < day + event.days && d <= lastDay_; ++d) {
         if (++eventDays_ > kMaxEventDays) return;
-        days_[d].Add({true, 0, event.summary});
+        days_[d].Add(true, 0, event.summary);
       }
       return;
     }
     // Shown in the display zone; a floating time keeps its wall clock.
-    icaltimetype shown = start;
-    icaltimetype ends;
-    if (start.zone || icaltime_is_utc(start)) {
-      shown = icaltime_convert_to_zone(start, display_);
+    const bool zoned = start.zone || icaltime_is_utc(start);
+    const icaltimetype shown = zoned ? icaltime_convert_to_zone(start, display_) : start;
+    const int seconds = static_cast<int>(std::min<int64_t>(event.seconds, 1 << 30));
+    icaltimetype ends = shown;
+    // Most events end on the day they start, well clear of midnight even if
+    // the clocks change that day (by at most an hour; two for a few zones
+    // long ago): their end's day needs no conversion.
+    const int startSecond = shown.hour * 3600 + shown.minute * 60 + shown.second;
+    if (startSecond + seconds + 2 * 3600 < kSecondsPerDay) {
+      // The end is on the start's day, and not at its closing midnight.
+    } else if (zoned) {
       icaltimetype utc = icaltime_convert_to_zone(start, icaltimezone_get_utc_timezone());
-      icaltime_adjust(&utc, 0, 0, 0, static_cast<int>(std::min<int64_t>(event.seconds, 1 << 30)));
+      icaltime_adjust(&utc, 0, 0, 0, seconds);
       ends = icaltime_convert_to_zone(utc, display_);
     } else {
-      ends = shown;
-      icaltime_adjust(&ends, 0, 0, 0, static_cast<int>(std::min<int64_t>(event.seconds, 1 << 30)));
+      icaltime_adjust(&ends, 0, 0, 0, seconds);
     }
     const int64_t day = DayNumber({shown.year, shown.month, shown.day});
     int64_t lastDay = DayNumber({ends.year, ends.month, ends.day});
@@ -377,9 +386,9 @@ class Reader {
     for (int64_t d = std::max(day, firstDay_); d <= lastDay && d <= lastDay_; ++d) {
       if (++eventDays_ > kMaxEventDays) return;
       if (d == day) {
-        days_[d].Add({false, shown.hour * 60 + shown.minute, event.summary});
+        days_[d].Add(false, shown.hour * 60 + shown.minute, event.summary);
       } else {
-        days_[d].Add({true, 0, event.summary});
+        days_[d].Add(true, 0, event.summary);
       }
     }
   }
@@ -402,28 +411,44 @@ class Reader {
       if (t.is_date) excludedDays.insert(StartDayOf(t));
       excluded.insert(Key(t));
     }
+    // DTSTART and the RDATEs, placed first; the rule's instances that repeat
+    // one of them are not placed twice. Instances of a rule have DTSTART's
+    // zone, so its wall clock tells them apart without converting time;
+    // only an RDATE (which may be given in another zone) needs the instant.
     std::set<InstanceKey> placed;
     eventDays_ = 0;
-    const auto consider = [&](icaltimetype t) {
-      const InstanceKey key = Key(t);
-      if (excluded.count(key) || excludedDays.count(StartDayOf(t)) || !placed.insert(key).second) {
-        return;
-      }
+    const auto excludedInstance = [&](const icaltimetype& t) {
+      if (!excludedDays.empty() && excludedDays.count(StartDayOf(t))) return true;
+      return !excluded.empty() && excluded.count(Key(t)) > 0;
+    };
+    const auto consider = [&](const icaltimetype& t) {
+      if (excludedInstance(t) || !placed.insert(Key(t)).second) return;
       Place(event, t);
     };
-
     consider(event.start);
+    bool rdates = false;
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(c, ICAL_RDATE_PROPERTY)) {
       const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
       icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
       if (icaltime_is_null_time(t)) continue;
       consider(Zoned(t, p));
+      rdates = true;
     }
+    const auto considerFromRule = [&](const icaltimetype& t) {
+      if (SameWallClock(t, event.start) || excludedInstance(t)) return;
+      if (rdates && !placed.insert(Key(t)).second) return;
+      Place(event, t);
+    };
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY)) {
-      ExpandRule(event, icalproperty_get_rrule(p), consider);
+      ExpandRule(event, icalproperty_get_rrule(p), considerFromRule);
     }
+  }
+
+  static bool SameWallClock(const icaltimetype& a, const icaltimetype& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+           a.minute == b.minute && a.second == b.second && a.is_date == b.is_date;
   }
 
   template <typename Consider>

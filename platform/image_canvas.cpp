@@ -62,10 +62,10 @@ void ImageCanvas::SmallTextOut(int x, int y, const std::string& text) {
 }
 
 int ImageCanvas::SmallTextWidth(const std::string& text) const {
-  return QFontMetrics(smallFont_, &image_).horizontalAdvance(QString::fromStdString(text));
+  return SmallMetrics().horizontalAdvance(QString::fromStdString(text));
 }
 
-int ImageCanvas::SmallLineHeight() const { return QFontMetrics(smallFont_, &image_).height(); }
+int ImageCanvas::SmallLineHeight() const { return SmallMetrics().height(); }
 
 void ImageCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
   const QString qtext = QString::fromStdString(text);
@@ -79,3 +79,8 @@ void ImageCanvas::Write(const QFont& font, int x, int y, const std::string& text
 }
 
 const QImage& ImageCanvas::Image() const { return image_; }
+
+const QFontMetrics& ImageCanvas::SmallMetrics() const {
+  if (!smallMetrics_) smallMetrics_.emplace(smallFont_, &image_);
+  return *smallMetrics_;
+}

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <optional>
 #include <QImage>
 #include <QPoint>
 
@@ -33,4 +35,8 @@ class ImageCanvas : public Canvas {
   QPoint pen_;
   QFont font_;
   QFont smallFont_;
+  // Made at the first measure and kept: the page cuts many lines to width,
+  // and a page without events never needs it.
+  mutable std::optional<QFontMetrics> smallMetrics_;
+  const QFontMetrics& SmallMetrics() const;
 };

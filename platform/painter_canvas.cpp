@@ -62,11 +62,11 @@ void PainterCanvas::SmallTextOut(int x, int y, const std::string& text) {
 }
 
 int PainterCanvas::SmallTextWidth(const std::string& text) const {
-  return QFontMetrics(smallFont_, painter_.device()).horizontalAdvance(QString::fromStdString(text));
+  return SmallMetrics().horizontalAdvance(QString::fromStdString(text));
 }
 
 int PainterCanvas::SmallLineHeight() const {
-  return QFontMetrics(smallFont_, painter_.device()).height();
+  return SmallMetrics().height();
 }
 
 void PainterCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
@@ -77,4 +77,9 @@ void PainterCanvas::Write(const QFont& font, int x, int y, const std::string& te
   painter_.fillRect(QRectF(x, y, metrics.horizontalAdvance(qtext), metrics.height()), Qt::white);
   painter_.setPen(Qt::black);
   painter_.drawText(QPointF(x, y + metrics.ascent()), qtext);
+}
+
+const QFontMetrics& PainterCanvas::SmallMetrics() const {
+  if (!smallMetrics_) smallMetrics_.emplace(smallFont_, painter_.device());
+  return *smallMetrics_;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <optional>
 #include <QPoint>
 
 #include "canvas.h"
@@ -40,4 +42,8 @@ class PainterCanvas : public Canvas {
   QPoint pen_;
   QFont font_;
   QFont smallFont_;
+  // Made at the first measure and kept: the page cuts many lines to width,
+  // and a page without events never needs it.
+  mutable std::optional<QFontMetrics> smallMetrics_;
+  const QFontMetrics& SmallMetrics() const;
 };
