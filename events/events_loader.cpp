@@ -11,7 +11,7 @@
 namespace {
 
 // The module beside the running program (the build folder), else in the
-// installed module folder.
+// module folder of the install the program belongs to (bin/../lib/monthpage).
 std::vector<std::string> ModulePlaces() {
   std::vector<std::string> places;
   char self[PATH_MAX];
@@ -20,8 +20,8 @@ std::vector<std::string> ModulePlaces() {
     std::string dir(self, static_cast<std::size_t>(n));
     dir.erase(dir.rfind('/') + 1);
     places.push_back(dir + kEventsModuleFile);
+    places.push_back(dir + MONTHPAGE_MODULE_FROM_BIN "/" + kEventsModuleFile);
   }
-  places.push_back(std::string(MONTHPAGE_MODULE_DIR "/") + kEventsModuleFile);
   return places;
 }
 
