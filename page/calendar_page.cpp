@@ -181,19 +181,35 @@ void CalendarPage::DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHe
 std::string CalendarPage::CutToWidth(const std::string& text, int width) const {
   std::vector<std::size_t> starts = CharacterStarts(text);
   const bool long_ = starts.size() - 1 > kLongestMeasured;
-  if (!long_ && canvas_.SmallTextWidth(text) <= width) return text;
   if (long_) starts.resize(kLongestMeasured + 1);
-  // The most characters whose text with "…" fits, found by halving: the
-  // width grows with every character added.
-  std::size_t low = 0;  // fits (the ellipsis alone is accepted even if not)
-  std::size_t high = starts.size() - 1;
-  while (low < high) {
-    const std::size_t mid = (low + high + 1) / 2;
-    if (canvas_.SmallTextWidth(text.substr(0, starts[mid]) + kEllipsis) <= width) {
-      low = mid;
+  const std::size_t count = starts.size() - 1;
+  const int whole = canvas_.SmallTextWidth(text.substr(0, starts[count]));
+  if (!long_ && whole <= width) return text;
+
+  // The most characters whose text with "…" fits; the width grows with every
+  // character added. low always fits (none at all is accepted even if the
+  // "…" alone does not), high is the most that might.
+  std::size_t low = 0;
+  std::size_t high = count;
+  const auto probe = [&](std::size_t k) {
+    if (canvas_.SmallTextWidth(text.substr(0, starts[k]) + kEllipsis) <= width) {
+      low = k;
     } else {
-      high = mid - 1;
+      high = k - 1;
+    }
+  };
+  // Characters are of similar widths, so the share of the text that fits is
+  // nearly the answer: that guess and its neighbour first, then halving.
+  const std::size_t guess =
+      whole > 0 ? static_cast<std::size_t>(static_cast<int64_t>(count) * width / whole) : 0;
+  if (guess > low && guess <= high) {
+    probe(guess);
+    if (low == guess && guess < high) {
+      probe(guess + 1);
+    } else if (high + 1 == guess && high > low) {
+      probe(high);
     }
   }
+  while (low < high) probe((low + high + 1) / 2);
   return text.substr(0, starts[low]) + kEllipsis;
 }
