@@ -108,6 +108,23 @@ TEST_F(RenderProcess, HolidaysStandInTheirDaysCellsOfAYearPdf) {
   }
 }
 
+TEST_F(RenderProcess, EventsFromStandardInputAreThoseOfTheFile) {
+  const Result fromFile =
+      Render({"--events", kHolidays, "--timezone", "UTC", "2027", "5", PathOf("file.png")});
+  ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+  const Result fromInput = RunBare(
+      "/bin/bash",
+      {"-c", "exec \"$0\" --events - --timezone UTC 2027 5 \"$1\" < \"$2\"", MONTHPAGE_RENDER,
+       PathOf("input.png"), kHolidays});
+  ASSERT_EQ(fromInput.exitCode, 0) << fromInput.err;
+  const Result plain = Render({"2027", "5", PathOf("plain.png")});
+  QFile a(PathOf("file.png")), b(PathOf("input.png")), c(PathOf("plain.png"));
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly));
+  const QByteArray file = a.readAll(), input = b.readAll(), none = c.readAll();
+  EXPECT_EQ(file, input);
+  EXPECT_NE(file, none);
+}
+
 TEST_F(RenderProcess, SummariesThatAreNotUtf8AreDrawn) {
   const QString ics = PathOf("latin1.ics");
   QFile file(ics);
