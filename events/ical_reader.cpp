@@ -148,8 +148,8 @@ struct InstanceKey {
 
 class Reader {
  public:
-  Reader(const std::string& zone, CivilDay first, CivilDay last)
-      : firstDay_(DayNumber(first)), lastDay_(DayNumber(last)) {
+  Reader(const std::string& zone, CivilDay first, CivilDay last, ReadLimits limits)
+      : limits_(limits), firstDay_(DayNumber(first)), lastDay_(DayNumber(last)) {
     if (Upper(zone) == "UTC") {
       display_ = icaltimezone_get_utc_timezone();
     } else {
@@ -355,7 +355,7 @@ class Reader {
     if (event.allDay) {
       const int64_t day = DayNumber({start.year, start.month, start.day});
       for (int64_t d = std::max(day, firstDay_); d < day + event.days && d <= lastDay_; ++d) {
-        if (++eventDays_ > kMaxEventDays) return;
+        if (++eventDays_ > limits_.eventDays) return;
         days_[d].Add(true, 0, event.summary);
       }
       return;
@@ -384,7 +384,7 @@ class Reader {
     if (event.seconds > 0 && ends.hour == 0 && ends.minute == 0 && ends.second == 0) --lastDay;
     lastDay = std::max(lastDay, day);
     for (int64_t d = std::max(day, firstDay_); d <= lastDay && d <= lastDay_; ++d) {
-      if (++eventDays_ > kMaxEventDays) return;
+      if (++eventDays_ > limits_.eventDays) return;
       if (d == day) {
         days_[d].Add(false, shown.hour * 60 + shown.minute, event.summary);
       } else {
@@ -469,7 +469,8 @@ class Reader {
     // Daily and longer rules jump with libical's own call, which keeps the
     // phase of INTERVAL (every third day stays on the same days).
     if (skip && !subDaily) SkipTo(it.get(), event.start, skipTo);
-    for (long step = 0; step < kMaxRuleSteps; ++step) {
+    for (long step = 0; step < limits_.ruleSteps && readSteps_ < limits_.readSteps; ++step) {
+      ++readSteps_;
       icaltimetype t = icalrecur_iterator_next(it.get());
       if (icaltime_is_null_time(t) || PastTheEnd(t)) return;
       t.zone = event.start.zone;
@@ -527,6 +528,8 @@ class Reader {
     return to;
   }
 
+  const ReadLimits limits_;
+  long readSteps_ = 0;
   std::string name_;
   Lines lines_;
   std::size_t eventIndex_ = 0;
@@ -541,8 +544,8 @@ class Reader {
 }  // namespace
 
 EventsByDay ReadEventSources(const std::vector<EventSource>& sources, const std::string& zone,
-                             CivilDay first, CivilDay last) {
-  Reader reader(zone, first, last);
+                             CivilDay first, CivilDay last, ReadLimits limits) {
+  Reader reader(zone, first, last, limits);
   for (const EventSource& source : sources) reader.Read(source);
   return reader.Take();
 }

@@ -13,7 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   try {
     const EventsByDay days =
-        ReadEventSources({{"fuzz.ics", text}}, "Europe/Berlin", {2027, 3, 1}, {2027, 3, 31});
+        ReadEventSources({{"fuzz.ics", text}}, "Europe/Berlin", {2027, 3, 1}, {2027, 3, 31},
+                         // Smaller bounds than a real reading's: one input stays well under
+                         // the fuzzer's time limit, and the bounds themselves are exercised.
+                         ReadLimits{20000, 40000, 100000});
     for (const auto& [day, events] : days) {
       if (day < DayNumber({2027, 3, 1}) || day > DayNumber({2027, 3, 31})) std::abort();
       if (events.count < static_cast<int64_t>(events.first.size())) std::abort();

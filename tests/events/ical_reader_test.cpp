@@ -206,6 +206,23 @@ TEST(Reader, EndlessSecondlyRuleIsBounded) {
   EXPECT_EQ(events.begin()->second.first.front().Line(), "00:00 R");
 }
 
+TEST(Reader, ManyEndlessRulesShareOneBoundForTheWholeReading) {
+  // Ten endless rules with small bounds: 1,000 steps each, 3,500 in all. The
+  // first three take their 1,000 and the fourth the last 500; the others
+  // get none. Each rule's first step, one second before the page, is not
+  // on it.
+  std::string text = "BEGIN:VCALENDAR\n";
+  for (int i = 0; i < 10; ++i) {
+    text += "BEGIN:VEVENT\nUID:" + std::to_string(i) +
+            "\nDTSTART:19970101T000000Z\nRRULE:FREQ=SECONDLY\nSUMMARY:S\nEND:VEVENT\n";
+  }
+  text += "END:VCALENDAR\n";
+  const EventsByDay events = ReadEventSources({{"many.ics", text}}, "UTC", {2027, 1, 1},
+                                              {2027, 1, 31}, ReadLimits{1000, 400000, 3500});
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events.begin()->second.count, 3 * 999 + 499);
+}
+
 TEST(Reader, NotUtf8ComesOutAsReplacementCharacters) {
   const EventsByDay events =
       ReadText("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20270105\n"
