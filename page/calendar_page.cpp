@@ -165,9 +165,10 @@ void CalendarPage::DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHe
   const int64_t count = day.count;
   const std::size_t fit = places.size();
   // All of them, or all but the last place's worth, whose line counts the rest.
-  const std::size_t shown = count <= static_cast<int64_t>(fit) ? static_cast<std::size_t>(count)
-                                                                : fit - 1;
-  for (std::size_t i = 0; i < shown && i < day.lines.size(); ++i) {
+  const std::size_t shown =
+      std::min(count <= static_cast<int64_t>(fit) ? static_cast<std::size_t>(count) : fit - 1,
+               day.lines.size());
+  for (std::size_t i = 0; i < shown; ++i) {
     canvas_.SmallTextOut(places[i].x, places[i].y, CutToWidth(day.lines[i], places[i].width));
   }
   if (shown < static_cast<std::size_t>(count)) {

@@ -232,6 +232,27 @@ TEST(Reader, NotUtf8ComesOutAsReplacementCharacters) {
             (Days{{"2027-01-05", {"caf\xEF\xBF\xBD \xC3\xA9t\xEF\xBF\xBD"}}}));
 }
 
+// Byte sequences that are not UTF-8, each one replacement character per bad
+// byte, from the UTF-8 definition (RFC 3629): no overlong forms, no UTF-16
+// surrogates, nothing past U+10FFFF, no sequence cut short.
+TEST(EventTypes, ValidUtf8ReplacesWhatIsNotUtf8) {
+  const std::string r = "\xEF\xBF\xBD";
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"plain", "plain"},
+      {"\xC3\xA5 \xE2\x80\xA6 \xF0\x9F\x8E\x82", "\xC3\xA5 \xE2\x80\xA6 \xF0\x9F\x8E\x82"},
+      {"caf\xE9", "caf" + r},                         // Latin-1
+      {"\xC0\xAF", r + r},                             // overlong "/"
+      {"\xE0\x80\xAF", r + r + r},                     // overlong, three bytes
+      {"\xED\xA0\x80", r + r + r},                     // a surrogate
+      {"\xF4\x90\x80\x80", r + r + r + r},             // past U+10FFFF
+      {"a\xE2\x80", "a" + r + r},                      // cut short at the end
+      {"\xE2\x80" "a", r + r + "a"},                   // cut short before a letter
+  };
+  for (const auto& c : cases) EXPECT_EQ(ValidUtf8(c.in), c.out) << c.in;
+}
+
 // ---- Bad input: "FILE:LINE: reason", the line worked out by hand ----------
 
 struct BadCase {
