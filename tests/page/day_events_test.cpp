@@ -48,6 +48,9 @@ const CellCase kCells[] = {
     {"ManyMore", 1, {{"A", "B", "C", "D", "E", "F", "G", "H"}, 86400},
      {D::SmallText(436, 79, "A"), D::SmallText(436, 88, "B"), D::SmallText(471, 97, "C"),
       D::SmallText(471, 106, "+86397")}},
+    // Given fewer lines than the day counts: those lines, then the rest counted.
+    {"FewerLinesThanCounted", 1, {{"A", "B"}, 3},
+     {D::SmallText(436, 79, "A"), D::SmallText(436, 88, "B"), D::SmallText(471, 97, "+1")}},
 };
 // clang-format on
 
