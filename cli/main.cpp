@@ -21,6 +21,8 @@
 #include "bmp_file.h"
 #include "calendar_engine.h"
 #include "calendar_page.h"
+#include "event_files.h"
+#include "events_loader.h"
 #include "image_canvas.h"
 #include "page_formats.h"
 #include "printing.h"
@@ -69,6 +71,10 @@ const char* const kHelp =
     "  --print             print the pages on a printer instead, one job, as the\n"
     "                      window prints\n"
     "  --printer NAME      the print queue (default: the default queue)\n"
+    "  --events FILE       show the events of the iCalendar (.ics) FILE in the\n"
+    "                      days' cells (\"-\" is standard input); may be repeated\n"
+    "  --timezone ZONE     show event times in ZONE, such as Europe/Berlin or\n"
+    "                      UTC (default: TZ, else the system's zone)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -81,9 +87,11 @@ const char* const kHelp =
     "  monthpage-render 2020:2029 12 dec-%y.svg        ten Decembers as SVG\n"
     "  monthpage-render --print 2027 5                 May 2027 on the default printer\n"
     "  monthpage-render --print --printer office 2027 all    a year on the queue \"office\"\n"
+    "  monthpage-render --events holidays.ics 2027 all year.pdf   a year with its holidays\n"
     "\n"
     "Exit status: 0 done, 1 a page could not be written or printed (pages written\n"
-    "before it stay whole; a PDF is written whole or not at all), 2 bad arguments.\n";
+    "before it stay whole; a PDF is written whole or not at all), 2 bad arguments\n"
+    "or an events file that cannot be read (nothing is written then).\n";
 
 void Complain(const std::string& message) {
   std::fprintf(stderr, "monthpage-render: %s\n", message.c_str());
@@ -147,9 +155,14 @@ std::vector<Month> MonthsOf(const RenderRequest& request) {
   return months;
 }
 
+// The events the pages show: none without --events.
+EventsByDay runEvents;
+
 void DrawMonth(const Month& page, Canvas& canvas) {
   const CalendarEngine calendar = CalendarEngine::ForMonth(page.year, page.month);
-  CalendarPage(calendar, canvas).DrawPage();
+  CalendarPage drawing(calendar, canvas);
+  if (!runEvents.empty()) drawing.SetEvents(MonthEventLines(runEvents, page.year, page.month));
+  drawing.DrawPage();
 }
 
 QByteArray EncodeOne(const RenderRequest& request, const Month& month, ImageCanvas& canvas) {
@@ -248,6 +261,22 @@ int main(int argc, char** argv) {
   if (request.action == RenderRequest::Action::kVersion) {
     std::printf("monthpage-render %s\n", MONTHPAGE_VERSION);
     return kExitOk;
+  }
+
+  // Events are read before anything is drawn: a bad file writes nothing.
+  if (!request.eventFiles.empty()) {
+    const CivilDay first{request.firstYear, request.firstMonth, 1};
+    const CivilDay last{request.lastYear, request.lastMonth,
+                        CalendarEngine::ForMonth(request.lastYear, request.lastMonth)
+                            .MonthDays.at(request.lastMonth)};
+    try {
+      runEvents = ReadEvents(request.eventFiles,
+                             request.timeZone.empty() ? LocalTimeZone() : request.timeZone, first,
+                             last);
+    } catch (const EventsError& error) {
+      Complain(error.what());
+      return kExitBadArguments;
+    }
   }
 
   // Past a file size limit, write() should fail with "File too large" and be

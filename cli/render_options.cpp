@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 
+#include "event_files.h"
 #include "text_to_integer.h"
 
 namespace {
@@ -99,6 +100,18 @@ Paper PaperNamed(const std::string& name) {
   throw UsageError("unknown paper '" + name + "' (page, a4 or letter)", true);
 }
 
+std::string EventFileNamed(const std::string& file) {
+  if (file.empty()) throw UsageError("the events file's name is empty");
+  return file;
+}
+
+std::string TimeZoneNamed(const std::string& zone) {
+  if (!TimeZoneKnown(zone)) {
+    throw UsageError("unknown time zone '" + zone + "' (a name such as Europe/Berlin, or UTC)");
+  }
+  return zone;
+}
+
 struct Placeholders {
   bool year = false;
   bool month = false;
@@ -141,7 +154,9 @@ namespace {
 
 // monthpage-render's options, one row each. Options are words starting with
 // "--"; a value follows after "=" or as the next argument.
-enum class OptionId { kFormat, kPaper, kFit, kPrint, kPrinter, kHelp, kVersion };
+enum class OptionId {
+  kFormat, kPaper, kFit, kPrint, kPrinter, kEvents, kTimeZone, kHelp, kVersion
+};
 
 struct Option {
   const char* name;
@@ -152,7 +167,8 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--format", true, OptionId::kFormat},   {"--paper", true, OptionId::kPaper},
     {"--fit", false, OptionId::kFit},        {"--print", false, OptionId::kPrint},
-    {"--printer", true, OptionId::kPrinter}, {"--help", false, OptionId::kHelp},
+    {"--printer", true, OptionId::kPrinter}, {"--events", true, OptionId::kEvents},
+    {"--timezone", true, OptionId::kTimeZone}, {"--help", false, OptionId::kHelp},
     {"--version", false, OptionId::kVersion},
 };
 
@@ -233,6 +249,12 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
         request.printer = value;
         given.printerNamed = true;
         break;
+      case OptionId::kEvents:
+        request.eventFiles.push_back(EventFileNamed(value));
+        break;
+      case OptionId::kTimeZone:
+        request.timeZone = TimeZoneNamed(value);
+        break;
     }
   }
 
@@ -243,6 +265,9 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     throw UsageError(operands.size() < wanted ? "missing operand" : "too many operands", true);
   }
   if (given.printerNamed && !print) throw UsageError("--printer goes with --print", true);
+  if (!request.timeZone.empty() && request.eventFiles.empty()) {
+    throw UsageError("--timezone goes with --events", true);
+  }
   if (given.printerNamed && request.printer.empty()) {
     throw UsageError("the printer's name is empty");
   }

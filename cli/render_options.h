@@ -29,6 +29,8 @@ struct RenderRequest {
   SheetLayout layout;
   std::string file;     // the name as given, placeholders and all; "-" is standard output
   std::string printer;  // empty: the default queue
+  std::vector<std::string> eventFiles;  // iCalendar files whose events the pages show; "-" is standard input
+  std::string timeZone;                 // the zone event times are shown in; empty: the local one
 
   int64_t YearCount() const { return int64_t{lastYear} - firstYear + 1; }
   int64_t MonthCount() const { return lastMonth - firstMonth + 1; }

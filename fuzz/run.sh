@@ -16,14 +16,16 @@ if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=cc
 cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
-for target in text_to_integer calendar_engine; do
+# The longest input each target is given: numbers are short, a calendar is not.
+declare -A max_len=([text_to_integer]=64 [calendar_engine]=64 [events_reader]=2048)
+for target in text_to_integer calendar_engine events_reader; do
   corpus="$build/corpus/$target"
   artifacts="$build/artifacts/$target"
   mkdir -p "$corpus" "$artifacts"
   echo "fuzz: $target for ${seconds}s (failing inputs are kept in $artifacts/)"
   status=0
   "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=64 -print_final_stats=1 -artifact_prefix="$artifacts/" \
+    -max_len="${max_len[$target]}" -print_final_stats=1 -artifact_prefix="$artifacts/" \
     "$corpus" "$root/fuzz/corpus/$target" >"$build/$target.log" 2>&1 || status=$?
   if [[ $status -ne 0 ]]; then
     tail -n 60 "$build/$target.log" >&2

@@ -2,7 +2,9 @@
 // month the engine has worked out, drawn on any Canvas. No Qt here.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calendar_engine.h"
 #include "canvas.h"
@@ -11,12 +13,26 @@
 inline constexpr int kPageWidth = 561;
 inline constexpr int kPageHeight = 353;
 
+// One day's events as its cell lists them: the first few lines in order
+// ("09:30 Dentist"), and how many events the day has in all.
+struct DayEventLines {
+  std::vector<std::string> lines;
+  int64_t count = 0;
+};
+
 // Reads TargetYear, TargetMonth, MonthNames, MonthDays and Weekday from the
 // engine, after FindFirstWeekday(). All positions follow from the canvas size;
 // for 561 x 353 the grid has 62-pixel columns and 39-pixel rows.
 class CalendarPage {
  public:
   CalendarPage(const CalendarEngine& calendar, Canvas& canvas);
+
+  // The month's events, index 0 for day 1; each day's lines are drawn in
+  // its cell. Without them (the default) the page has no event text at all.
+  void SetEvents(std::vector<DayEventLines> days);
+  // How many events the month's days hold in all (an event over several
+  // days counts on each).
+  int64_t EventCount() const;
 
   // Draws the whole page on a new white surface. Throws std::out_of_range if
   // TargetMonth is not 1..12 (the caller checks it first).
@@ -37,7 +53,18 @@ class CalendarPage {
   // The text of the day number being placed.
   std::string DayText;
 
+  // Day n's events in its cell, whose top-left corner is (x, y): small text
+  // lines, at the full width of the cell above the day number and beside it
+  // level with it; each cut with "…" at the cell's edge, and, when not all
+  // fit, the last line "+N" for the N left out.
+  void DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHeight);
+
+  // The longest start of text, whole characters, that with "…" after it is
+  // at most width wide in the small size; text itself if it fits.
+  std::string CutToWidth(const std::string& text, int width) const;
+
  private:
+  std::vector<DayEventLines> events_;
   const CalendarEngine& calendar_;
   Canvas& canvas_;
 };

@@ -8,6 +8,9 @@
 // A canvas measures in pixels of a 96-dpi screen; type is sized in points.
 inline constexpr double kPixelsPerInch = 96.0;
 inline constexpr double kPointsPerInch = 72.0;
+// The small text of a day's events: 7 pixels, so that four lines of it fit
+// in a 39-pixel row.
+inline constexpr double kSmallTextPoints = 5.25;
 
 class Canvas {
  public:
@@ -26,4 +29,11 @@ class Canvas {
 
   // Draws text whose top-left corner is (x, y), on an opaque background.
   virtual void TextOut(int x, int y, const std::string& text) = 0;
+
+  // The small size of the same font, for the events listed in a day's cell:
+  // text drawn like TextOut's, its width, and the height of one line, all in
+  // the canvas's units.
+  virtual void SmallTextOut(int x, int y, const std::string& text) = 0;
+  virtual int SmallTextWidth(const std::string& text) const = 0;
+  virtual int SmallLineHeight() const = 0;
 };

@@ -30,6 +30,8 @@ ImageCanvas::ImageCanvas(int width, int height) : image_(WhiteImage(width, heigh
   // Plain black pixels, no grey fringes: the page is pure black and white,
   // like the rules, and stays crisp when saved or printed.
   font_.setStyleStrategy(QFont::NoAntialias);
+  smallFont_ = font_;
+  smallFont_.setPointSizeF(kSmallTextPoints);
 }
 
 int ImageCanvas::Width() const { return image_.width(); }
@@ -53,10 +55,22 @@ void ImageCanvas::LineTo(int x, int y) {
   pen_ = to;
 }
 
-void ImageCanvas::TextOut(int x, int y, const std::string& text) {
+void ImageCanvas::TextOut(int x, int y, const std::string& text) { Write(font_, x, y, text); }
+
+void ImageCanvas::SmallTextOut(int x, int y, const std::string& text) {
+  Write(smallFont_, x, y, text);
+}
+
+int ImageCanvas::SmallTextWidth(const std::string& text) const {
+  return SmallMetrics().horizontalAdvance(QString::fromStdString(text));
+}
+
+int ImageCanvas::SmallLineHeight() const { return SmallMetrics().height(); }
+
+void ImageCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
   const QString qtext = QString::fromStdString(text);
   QPainter painter(&image_);
-  painter.setFont(font_);
+  painter.setFont(font);
   const QFontMetrics metrics = painter.fontMetrics();
   // The opaque background is the text's cell: its advance by the font's height.
   painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()), Qt::white);
@@ -65,3 +79,8 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 const QImage& ImageCanvas::Image() const { return image_; }
+
+const QFontMetrics& ImageCanvas::SmallMetrics() const {
+  if (!smallMetrics_) smallMetrics_.emplace(smallFont_, &image_);
+  return *smallMetrics_;
+}

@@ -33,6 +33,8 @@ PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
   const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : kPixelsPerInch;
   font_.setPointSizeF(8.0 * kPixelsPerInch / deviceDpi);
   font_.setStyleStrategy(QFont::NoAntialias);
+  smallFont_ = font_;
+  smallFont_.setPointSizeF(kSmallTextPoints * kPixelsPerInch / deviceDpi);
 }
 
 int PainterCanvas::Width() const { return width_; }
@@ -53,12 +55,31 @@ void PainterCanvas::LineTo(int x, int y) {
   pen_ = to;
 }
 
-void PainterCanvas::TextOut(int x, int y, const std::string& text) {
+void PainterCanvas::TextOut(int x, int y, const std::string& text) { Write(font_, x, y, text); }
+
+void PainterCanvas::SmallTextOut(int x, int y, const std::string& text) {
+  Write(smallFont_, x, y, text);
+}
+
+int PainterCanvas::SmallTextWidth(const std::string& text) const {
+  return SmallMetrics().horizontalAdvance(QString::fromStdString(text));
+}
+
+int PainterCanvas::SmallLineHeight() const {
+  return SmallMetrics().height();
+}
+
+void PainterCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
   const QString qtext = QString::fromStdString(text);
-  painter_.setFont(font_);
-  const QFontMetrics metrics(font_, painter_.device());
+  painter_.setFont(font);
+  const QFontMetrics metrics(font, painter_.device());
   // The opaque background is the text's cell: its advance by the font's height.
   painter_.fillRect(QRectF(x, y, metrics.horizontalAdvance(qtext), metrics.height()), Qt::white);
   painter_.setPen(Qt::black);
   painter_.drawText(QPointF(x, y + metrics.ascent()), qtext);
+}
+
+const QFontMetrics& PainterCanvas::SmallMetrics() const {
+  if (!smallMetrics_) smallMetrics_.emplace(smallFont_, painter_.device());
+  return *smallMetrics_;
 }

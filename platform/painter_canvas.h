@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <optional>
 #include <QPoint>
 
 #include "canvas.h"
@@ -27,11 +29,21 @@ class PainterCanvas : public Canvas {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, const std::string& text) override;
+  void SmallTextOut(int x, int y, const std::string& text) override;
+  int SmallTextWidth(const std::string& text) const override;
+  int SmallLineHeight() const override;
 
  private:
+  void Write(const QFont& font, int x, int y, const std::string& text);
+
   QPainter& painter_;
   int width_;
   int height_;
   QPoint pen_;
   QFont font_;
+  QFont smallFont_;
+  // Made at the first measure and kept: the page cuts many lines to width,
+  // and a page without events never needs it.
+  mutable std::optional<QFontMetrics> smallMetrics_;
+  const QFontMetrics& SmallMetrics() const;
 };

@@ -3,13 +3,19 @@
 
 #include <cstring>
 
+#include "event_files.h"
+
 const char kUsage[] =
     "Usage: monthpage [OPTION]... [QT OPTION]...\n"
     "Show one month of the calendar as a page: type a year and a month, press \"ok\".\n"
     "The page can be saved as a BMP file and printed from the \"main\" menu.\n"
     "\n"
-    "  --help      display this help and exit\n"
-    "  --version   output version information and exit\n"
+    "  --events FILE    show the events of the iCalendar (.ics) FILE on the page\n"
+    "                   (\"-\" is standard input); may be repeated\n"
+    "  --timezone ZONE  show event times in ZONE, such as Europe/Berlin or UTC\n"
+    "                   (default: TZ, else the system's zone)\n"
+    "  --help           display this help and exit\n"
+    "  --version        output version information and exit\n"
     "\n"
     "Qt's window options are passed on, e.g. -platform NAME, -display DISPLAY,\n"
     "-style STYLE, -geometry GEOMETRY.\n"
@@ -54,6 +60,27 @@ constexpr QtOption kQtOptions[] = {
     {"testability", false},
 };
 
+// The value of "--name VALUE" or "--name=VALUE" at argv[i], stepping i past
+// it; false when arg is another option. A missing value makes the line wrong.
+bool ValueOption(const char* name, int argc, char** argv, int& i, CommandLine& line,
+                 std::string& value) {
+  const char* arg = argv[i];
+  const std::size_t n = std::strlen(name);
+  if (std::strncmp(arg, name, n) != 0) return false;
+  if (arg[n] == '=') {
+    value = arg + n + 1;
+    return true;
+  }
+  if (arg[n] != '\0') return false;
+  if (i + 1 >= argc) {
+    line.request = Request::kWrong;
+    line.wrong = std::string("option '") + name + "' requires an argument";
+    return true;
+  }
+  value = argv[++i];
+  return true;
+}
+
 const QtOption* FindQtOption(const char* arg) {
   if (arg[0] != '-') return nullptr;
   const char* name = arg + (arg[1] == '-' ? 2 : 1);
@@ -73,8 +100,29 @@ CommandLine Parse(int argc, char** argv) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
-    if (std::strcmp(arg, "--help") == 0) return {Request::kHelp, {}, {}, {}};
-    if (std::strcmp(arg, "--version") == 0) return {Request::kVersion, {}, {}, {}};
+    if (std::strcmp(arg, "--help") == 0) return {Request::kHelp, {}, {}, {}, {}, {}};
+    if (std::strcmp(arg, "--version") == 0) return {Request::kVersion, {}, {}, {}, {}, {}};
+    std::string value;
+    if (ValueOption("--events", argc, argv, i, line, value)) {
+      if (line.request == Request::kWrong) return line;
+      if (value.empty()) {
+        line.request = Request::kWrong;
+        line.wrong = "the events file's name is empty";
+        return line;
+      }
+      line.eventFiles.push_back(value);
+      continue;
+    }
+    if (ValueOption("--timezone", argc, argv, i, line, value)) {
+      if (line.request == Request::kWrong) return line;
+      if (!TimeZoneKnown(value)) {
+        line.request = Request::kWrong;
+        line.wrong = "unknown time zone '" + value + "' (a name such as Europe/Berlin, or UTC)";
+        return line;
+      }
+      line.timeZone = value;
+      continue;
+    }
     if (const QtOption* option = FindQtOption(arg)) {
       if (!option->takesValue || std::strchr(arg, '=') != nullptr) continue;
       if (i + 1 >= argc) {
@@ -96,6 +144,10 @@ CommandLine Parse(int argc, char** argv) {
       line.wrong = std::string("unexpected argument '") + arg + "'";
     }
     return line;
+  }
+  if (!line.timeZone.empty() && line.eventFiles.empty()) {
+    line.request = Request::kWrong;
+    line.wrong = "--timezone goes with --events";
   }
   return line;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <string>
+#include <vector>
 
 enum class Request { kRun, kHelp, kVersion, kWrong };
 
@@ -12,6 +13,8 @@ struct CommandLine {
   std::string wrong;    // the message for Request::kWrong
   QByteArray platform;  // from -platform, if given
   QByteArray display;   // from -display, if given
+  std::vector<std::string> eventFiles;  // from --events
+  std::string timeZone;                 // from --timezone; empty: the local zone
 };
 
 // The text of --help, also shown after a wrong argument.

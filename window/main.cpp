@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "event_files.h"
 #include "main_window.h"
 
 namespace {
@@ -69,5 +70,9 @@ int main(int argc, char** argv) {
   ConfigureApplication();
   TForm1 form;
   form.show();
+  // A bad events file is told in the message box; the window opens without events.
+  if (!line.eventFiles.empty()) {
+    form.LoadEvents(line.eventFiles, line.timeZone.empty() ? LocalTimeZone() : line.timeZone);
+  }
   return QApplication::exec();
 }

@@ -23,6 +23,8 @@
 #include <limits>
 
 #include "bmp_file.h"
+#include "event_files.h"
+#include "events_loader.h"
 #include "printing.h"
 #include "text_to_integer.h"
 
@@ -305,16 +307,41 @@ void TForm1::BuildCalendar() {
   DrawPage();
 }
 
+void TForm1::LoadEvents(const std::vector<std::string>& files, const std::string& zone) {
+  try {
+    std::vector<EventSource> sources = ReadEventFiles(files);
+    // Read once through, so a bad file is told now and not at the first page.
+    EventsOf(sources, zone, {2000, 1, 1}, {2000, 1, 1});
+    eventSources_ = std::move(sources);
+    eventZone_ = zone;
+  } catch (const EventsError& error) {
+    HandleError(QString::fromStdString(error.what()));
+  }
+}
+
 void TForm1::DrawPage() {
+  const bool events = !eventSources_.empty();
+  if (events) {
+    const CivilDay first{TargetYear, TargetMonth, 1};
+    const CivilDay last{TargetYear, TargetMonth, MonthDays.at(TargetMonth)};
+    Page.SetEvents(
+        MonthEventLines(EventsOf(eventSources_, eventZone_, first, last), TargetYear, TargetMonth));
+  }
   Page.DrawPage();
   Image1->SetPicture(PageCanvas.Image());
-  // The title as the page shows it, for those who cannot see the page.
+  // The title as the page shows it, for those who cannot see the page, and
+  // with events how many it shows.
   const std::string_view name = MonthNames[TargetMonth];
-  Image1->setAccessibleDescription(
+  QString description =
       QStringLiteral("%1, %2 %3")
           .arg(kPageAccessibleName,
                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))
-          .arg(TargetYear));
+          .arg(TargetYear);
+  if (events) {
+    const int64_t count = Page.EventCount();
+    description += count == 1 ? QStringLiteral(", 1 event") : QStringLiteral(", %1 events").arg(count);
+  }
+  Image1->setAccessibleDescription(description);
 }
 
 void TForm1::Button1Click(QObject*) {

@@ -11,10 +11,13 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "auto_size.h"
 #include "calendar_engine.h"
 #include "calendar_page.h"
+#include "event_types.h"
 #include "image_canvas.h"
 #include "picture_box.h"
 
@@ -83,6 +86,11 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // Hands a message to the error handler.
   void HandleError(const QString& message);
 
+  // Reads the events files (--events) for every page the window draws, times
+  // shown in zone. A file that cannot be read, or is not iCalendar, goes to
+  // the error handler, and the window carries on without events.
+  void LoadEvents(const std::vector<std::string>& files, const std::string& zone);
+
   // Runs one command; an exception it throws ends the command and its
   // message goes to the error handler. Qt's event loop must not see it.
   void RunCommand(void (TForm1::*command)(QObject*), QObject* sender);
@@ -128,6 +136,9 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   std::unique_ptr<QPrinter> printer_;
   bool placed_ = false;
   bool pagePrepared_ = false;
+  // The events files as read, and their zone; empty without --events.
+  std::vector<EventSource> eventSources_;
+  std::string eventZone_;
 };
 
 // The desktop entry the program is installed under; the window system ties

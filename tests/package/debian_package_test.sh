@@ -3,9 +3,9 @@
 # fields, Depends computed from the programs' libraries, exactly the installed
 # files, and a monthpage-render unpacked from it that draws the same page as
 # the one in the build folder.
-#   debian_package_test.sh BUILD_DIR VERSION BUILT_MONTHPAGE_RENDER
+#   debian_package_test.sh BUILD_DIR VERSION BUILT_MONTHPAGE_RENDER EVENTS_FILE
 set -uo pipefail
-build=$1 version=$2 built_render=$3
+build=$1 version=$2 built_render=$3 events=$4
 source "${BASH_SOURCE[0]%/*}/common.sh"
 
 arch=$(dpkg --print-architecture)
@@ -28,11 +28,11 @@ done
 [[ $(field Description | wc -l) -ge 2 ]] || fail "Description has no long text"
 
 # Depends as dpkg-shlibdeps finds them: the Qt libraries the window and the
-# renderer link, with the minimum versions their symbols need, and nothing a
+# renderer link and libical, which the events module links, with the minimum versions their symbols need, and nothing a
 # build needs (a -dev package) or that no program links.
 depends=$(field Depends)
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libical3; do
   grep -qE "(^|, )${lib//+/\\+} \(>= [^)]+\)" <<<"$depends" ||
     fail "Depends lacks a versioned $lib"
 done
@@ -64,5 +64,15 @@ read -r width height < <(od -An -td4 --endian=little -j18 -N8 "$bmp")
 [[ $magic == BM && $width == 561 && ${height#-} == 353 ]] ||
   fail "packaged.bmp: magic '$magic', $width x $height, expected a 561 x 353 BMP"
 cmp -s "$bmp" "$scratch/built.bmp" || fail "the packaged and the built renderer draw different pages"
+
+# The packaged renderer finds its own events module, and draws the events as
+# the built one does.
+(cd "$scratch" && env -i PATH=/usr/bin:/bin "$render" --events "$events" --timezone UTC 2027 5 \
+  packaged-events.bmp) || fail "the packaged monthpage-render --events exited $?"
+(cd "$scratch" && env -i PATH=/usr/bin:/bin "$built_render" --events "$events" --timezone UTC 2027 5 \
+  built-events.bmp)
+cmp -s "$scratch/packaged-events.bmp" "$scratch/built-events.bmp" ||
+  fail "the packaged and the built renderer draw different pages with events"
+cmp -s "$scratch/packaged-events.bmp" "$bmp" && fail "the packaged renderer drew no events"
 
 finish

@@ -12,7 +12,7 @@
 // One call on the canvas. Lines hold their end points, texts their top-left
 // corner; a Clear is recorded too, so tests see where each page starts.
 struct Drawing {
-  enum Kind { kClear, kLine, kText };
+  enum Kind { kClear, kLine, kText, kSmallText };
   Kind kind = kClear;
   int x1 = 0, y1 = 0;  // line start, or text position
   int x2 = 0, y2 = 0;  // line end
@@ -22,6 +22,9 @@ struct Drawing {
   static Drawing Line(int x1, int y1, int x2, int y2) { return {kLine, x1, y1, x2, y2, {}}; }
   static Drawing Text(int x, int y, std::string text) {
     return {kText, x, y, 0, 0, std::move(text)};
+  }
+  static Drawing SmallText(int x, int y, std::string text) {
+    return {kSmallText, x, y, 0, 0, std::move(text)};
   }
 
   bool operator==(const Drawing&) const = default;
@@ -35,6 +38,8 @@ inline std::ostream& operator<<(std::ostream& out, const Drawing& d) {
       return out << "Line(" << d.x1 << "," << d.y1 << " -> " << d.x2 << "," << d.y2 << ")";
     case Drawing::kText:
       return out << "Text(" << d.x1 << "," << d.y1 << " \"" << d.text << "\")";
+    case Drawing::kSmallText:
+      return out << "SmallText(" << d.x1 << "," << d.y1 << " \"" << d.text << "\")";
   }
   return out;
 }
@@ -54,6 +59,19 @@ class RecordingCanvas : public Canvas {
   void TextOut(int x, int y, const std::string& text) override {
     drawings.push_back(Drawing::Text(x, y, text));
   }
+  void SmallTextOut(int x, int y, const std::string& text) override {
+    drawings.push_back(Drawing::SmallText(x, y, text));
+  }
+  // A simple font for tests: every character (UTF-8 code point) is
+  // kSmallCharWidth wide, a line kSmallLineHeight high.
+  static constexpr int kSmallCharWidth = 4;
+  static constexpr int kSmallLineHeight = 9;
+  int SmallTextWidth(const std::string& text) const override {
+    int points = 0;
+    for (const char c : text) points += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return points * kSmallCharWidth;
+  }
+  int SmallLineHeight() const override { return kSmallLineHeight; }
 
   // The calls of the given kind, in order.
   std::vector<Drawing> Only(Drawing::Kind kind) const {

@@ -59,6 +59,14 @@ const Case kCases[] = {
      true},
     {"UnknownShortOption", {"-q"}, nullptr, 2, "", "monthpage: invalid option '-q'", true},
     {"Argument", {"2008"}, nullptr, 2, "", "monthpage: unexpected argument '2008'", true},
+    // The events options are checked before any window system is asked for.
+    {"UnknownTimeZone", {"--events", "x.ics", "--timezone", "Mars/Olympus_Mons"}, nullptr, 2, "",
+     "monthpage: unknown time zone 'Mars/Olympus_Mons' (a name such as Europe/Berlin, or UTC)",
+     true},
+    {"TimeZoneWithoutEvents", {"--timezone=UTC"}, nullptr, 2, "",
+     "monthpage: --timezone goes with --events", true},
+    {"EventsWithoutFile", {"--events"}, nullptr, 2, "",
+     "monthpage: option '--events' requires an argument", true},
     {"DeadDisplay", {}, kDeadDisplay, 1, "", "monthpage: cannot open display \":4711\"", false},
     // Qt's own option names the display.
     {"DeadDisplayOption",

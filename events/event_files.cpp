@@ -1,0 +1,96 @@
+// Reading calendar files and naming time zones.
+#include "event_files.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char kZoneDatabase[] = "/usr/share/zoneinfo/";
+
+std::string ReadAll(int fd, const std::string& name) {
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return bytes;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EventsError(name + ": " + std::strerror(errno));
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (static_cast<long long>(bytes.size()) > kMaxEventFileBytes) {
+      throw EventsError(name + ": larger than " + std::to_string(kMaxEventFileBytes >> 20) +
+                        " MiB, more than a calendar file holds");
+    }
+  }
+}
+
+// The zone's name inside the database, for a path that leads into it.
+std::string ZoneOfPath(const std::string& path) {
+  const std::string marker = "zoneinfo/";
+  const std::size_t at = path.rfind(marker);
+  return at == std::string::npos ? std::string() : path.substr(at + marker.size());
+}
+
+}  // namespace
+
+std::vector<EventSource> ReadEventFiles(const std::vector<std::string>& files) {
+  std::vector<EventSource> sources;
+  for (const std::string& file : files) {
+    if (file == "-") {
+      sources.push_back({"standard input", ReadAll(STDIN_FILENO, "standard input")});
+      continue;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EventsError(file + ": " + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+      ::close(fd);
+      throw EventsError(file + ": " + std::strerror(EISDIR));
+    }
+    try {
+      sources.push_back({file, ReadAll(fd, file)});
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    ::close(fd);
+  }
+  return sources;
+}
+
+bool TimeZoneKnown(const std::string& name) {
+  if (name == "UTC") return true;
+  if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
+  const std::string path = kZoneDatabase + name;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char magic[4] = {};
+  const bool zone = ::read(fd, magic, 4) == 4 && std::memcmp(magic, "TZif", 4) == 0;
+  ::close(fd);
+  return zone;
+}
+
+std::string LocalTimeZone() {
+  if (const char* tz = std::getenv("TZ")) {
+    std::string name = tz;
+    if (!name.empty() && name.front() == ':') name.erase(0, 1);
+    if (name.empty()) return "UTC";
+    if (name.front() == '/') name = ZoneOfPath(name);
+    if (TimeZoneKnown(name)) return name;
+  }
+  char target[PATH_MAX];
+  const ssize_t n = ::readlink("/etc/localtime", target, sizeof target - 1);
+  if (n > 0) {
+    const std::string name = ZoneOfPath(std::string(target, static_cast<std::size_t>(n)));
+    if (TimeZoneKnown(name)) return name;
+  }
+  return "UTC";
+}

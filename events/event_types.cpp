@@ -1,0 +1,124 @@
+// Days, a day's events in order, and the lines the page draws.
+#include "event_types.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+
+// Howard Hinnant's days_from_civil and civil_from_days: exact for every
+// Gregorian date in 64-bit arithmetic.
+int64_t DayNumber(CivilDay civil) {
+  int64_t y = civil.year;
+  const int m = civil.month;
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + civil.day - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+CivilDay DayOf(int64_t z) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  return {static_cast<int32_t>(yoe + era * 400 + (m <= 2)), m, d};
+}
+
+bool DayEvent::operator<(const DayEvent& other) const {
+  return std::tuple(!allDay, allDay ? 0 : minute, summary) <
+         std::tuple(!other.allDay, other.allDay ? 0 : other.minute, other.summary);
+}
+
+std::string DayEvent::Line() const {
+  if (allDay) return summary;
+  char time[8];
+  std::snprintf(time, sizeof time, "%02d:%02d", minute / 60 % 24, minute % 60);
+  return summary.empty() ? std::string(time) : std::string(time) + " " + summary;
+}
+
+void DayEvents::Add(bool allDay, int minute, const std::string& summary) {
+  ++count;
+  // Compared before the summary is copied: most instances of a busy day are not kept.
+  const auto before = [&](const DayEvent& kept) {
+    const auto mine = std::tuple(!allDay, allDay ? 0 : minute);
+    const auto theirs = std::tuple(!kept.allDay, kept.allDay ? 0 : kept.minute);
+    return mine < theirs || (mine == theirs && summary < kept.summary);
+  };
+  if (first.size() == kKept && !before(first.back())) return;
+  const auto at = std::find_if(first.begin(), first.end(), before);
+  first.insert(at, DayEvent{allDay, minute, summary});
+  if (first.size() > kKept) first.pop_back();
+}
+
+std::vector<DayEventLines> MonthEventLines(const EventsByDay& events, int32_t year, int month) {
+  std::vector<DayEventLines> days(31);
+  const int64_t start = DayNumber({year, month, 1});
+  for (auto it = events.lower_bound(start); it != events.end() && it->first < start + 31; ++it) {
+    const CivilDay day = DayOf(it->first);
+    if (day.month != month) break;
+    DayEventLines& lines = days[static_cast<std::size_t>(day.day - 1)];
+    for (const DayEvent& event : it->second.first) lines.lines.push_back(event.Line());
+    lines.count = it->second.count;
+  }
+  return days;
+}
+
+namespace {
+
+std::string Where(const std::string& file, int line, const std::string& reason) {
+  std::string message = file;
+  if (line > 0) message.append(":").append(std::to_string(line));
+  message.append(": ").append(reason);
+  return message;
+}
+
+}  // namespace
+
+EventsError::EventsError(const std::string& file, int line, const std::string& reason)
+    : std::runtime_error(Where(file, line, reason)) {}
+
+std::string ValidUtf8(const std::string& text) {
+  static const char kReplacement[] = "\xEF\xBF\xBD";
+  std::string out;
+  out.reserve(text.size());
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char c = byte(i);
+    std::size_t length = 0;
+    unsigned lowest = 0;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      length = 2, lowest = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3, lowest = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4, lowest = 0x10000;
+    }
+    bool good = length > 0 && i + length <= text.size();
+    unsigned code = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+    for (std::size_t k = 1; good && k < length; ++k) {
+      good = (byte(i + k) & 0xC0) == 0x80;
+      code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are not UTF-8 either.
+    good = good && code >= lowest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    if (good) {
+      out.append(text, i, length);
+      i += length;
+    } else {
+      out += kReplacement;
+      ++i;
+    }
+  }
+  return out;
+}

@@ -1,0 +1,75 @@
+// Events as the page needs them: what falls on which day, in the order a
+// day's cell lists them. Plain C++, no iCalendar library: the page, the
+// renderer and the window use these types without loading the reader.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calendar_page.h"
+
+// A day of the proleptic Gregorian calendar.
+struct CivilDay {
+  int32_t year = 1970;
+  int month = 1;
+  int day = 1;
+  auto operator<=>(const CivilDay&) const = default;
+};
+
+// Days since 1 January 1970 (negative before it), and back.
+int64_t DayNumber(CivilDay day);
+CivilDay DayOf(int64_t number);
+
+// One event on one day. A timed event shows its start in the display zone;
+// an all-day event, and the days after the first of an event that runs over
+// several, show the summary alone.
+struct DayEvent {
+  bool allDay = true;
+  int minute = 0;  // minutes after midnight of the start, for a timed event
+  std::string summary;
+
+  // All-day events first, then by start, then by summary.
+  bool operator<(const DayEvent& other) const;
+  // "09:30 Dentist", or "Dentist" all day.
+  std::string Line() const;
+};
+
+// A day's events: how many there are and the first few in order. The page
+// draws at most a handful of lines in a cell, so only kKept are kept: a day
+// with thousands of instances costs a counter, not thousands of strings.
+struct DayEvents {
+  static constexpr std::size_t kKept = 8;
+  int64_t count = 0;
+  std::vector<DayEvent> first;  // sorted, at most kKept
+
+  // Counts the event; keeps a copy of its summary only if it is among the first.
+  void Add(bool allDay, int minute, const std::string& summary);
+};
+
+// Days by DayNumber.
+using EventsByDay = std::map<int64_t, DayEvents>;
+
+// The lines for each day of month of year, index 0 for day 1, as the page
+// takes them.
+std::vector<DayEventLines> MonthEventLines(const EventsByDay& events, int32_t year, int month);
+
+// Bad events input: what() is "FILE:LINE: reason", or "FILE: reason" when no
+// line can be named.
+class EventsError : public std::runtime_error {
+ public:
+  EventsError(const std::string& file, int line, const std::string& reason);
+  explicit EventsError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// One calendar file's name (as the user gave it, for messages) and bytes.
+struct EventSource {
+  std::string name;
+  std::string text;
+};
+
+// Text with every byte sequence that is not UTF-8 replaced by U+FFFD.
+std::string ValidUtf8(const std::string& text);

@@ -1,0 +1,198 @@
+// monthpage-render --events as a whole process: the holidays of a year in
+// their days' cells of a PDF (read back with pdftotext -bbox), bad events
+// files refused with exit status 2 and nothing written, and libical loaded
+// only when events are asked for.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calendar_engine.h"
+#include "render_process.h"
+
+namespace {
+
+const QString kHolidays = MONTHPAGE_EVENTS_DATA "/holidays.ics";
+
+struct Word {
+  double xMin, yMin, xMax, yMax;
+  std::string text;
+};
+
+// The words of each page of a PDF with their boxes, in points.
+std::vector<std::vector<Word>> PdfWords(const QString& file) {
+  QProcess run;
+  run.start("pdftotext", {"-bbox", file, "-"});
+  EXPECT_TRUE(run.waitForFinished(60000));
+  const QString xml = QString::fromUtf8(run.readAllStandardOutput());
+  std::vector<std::vector<Word>> pages;
+  static const QRegularExpression kTag(
+      "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  for (auto it = kTag.globalMatch(xml); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(0) == "<page ") {
+      pages.emplace_back();
+      continue;
+    }
+    QString text = m.captured(5);
+    text.replace("&apos;", "'").replace("&amp;", "&").replace("&quot;", "\"");
+    if (!pages.empty()) {
+      pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                              m.captured(3).toDouble(), m.captured(4).toDouble(),
+                              text.toStdString()});
+    }
+  }
+  return pages;
+}
+
+// A day's cell on the PDF page, in points (the page's 96-dpi pixels * 0.75):
+// 62 x 39 pixels, day 1 in the column of the month's first weekday, the
+// first week row with its top at 78.
+struct Cell {
+  double left, top, right, bottom;
+};
+
+Cell CellOf(int32_t year, int month, int day) {
+  const int first = CalendarEngine::ForMonth(year, month).Weekday;  // 1 = Sunday
+  const int place = first - 1 + day - 1;
+  const int column = place % 7 + 1;
+  const int row = place / 7 + 1;
+  const double x = 62.0 * column, y = 39.0 * (row + 1);
+  return {x * 0.75, y * 0.75, (x + 62) * 0.75, (y + 39) * 0.75};
+}
+
+TEST_F(RenderProcess, HolidaysStandInTheirDaysCellsOfAYearPdf) {
+  const QString pdf = PathOf("year.pdf");
+  const Result run = Render({"--events", kHolidays, "--timezone", "UTC", "2027", "all", pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::vector<Word>> pages = PdfWords(pdf);
+  ASSERT_EQ(pages.size(), 12u);
+
+  // Each holiday's words, by month and day, as the file gives them.
+  struct Holiday {
+    int month, day;
+    std::vector<std::string> words;
+  };
+  const Holiday holidays[] = {
+      {1, 1, {"New", "Year's", "Day"}}, {3, 26, {"Good", "Friday"}},
+      {3, 29, {"Easter", "Monday"}},    {5, 1, {"Labour", "Day"}},
+      {5, 9, {"Europe", "Day"}},        {5, 9, {"Mother's", "Day"}},
+      {12, 25, {"Christmas"}},          {12, 26, {"Christmas"}},
+  };
+  std::map<int, int> wordsPerMonth;
+  for (const Holiday& holiday : holidays) {
+    const Cell cell = CellOf(2027, holiday.month, holiday.day);
+    for (const std::string& text : holiday.words) {
+      bool found = false;
+      for (const Word& word : pages[static_cast<std::size_t>(holiday.month - 1)]) {
+        found = found || (word.text == text && word.xMin >= cell.left && word.xMax <= cell.right &&
+                          word.yMin >= cell.top && word.yMax <= cell.bottom);
+      }
+      EXPECT_TRUE(found) << "'" << text << "' in the cell of " << holiday.month << "/"
+                         << holiday.day;
+    }
+    wordsPerMonth[holiday.month] += static_cast<int>(holiday.words.size());
+  }
+  // Nothing else: each page has its title, seven weekdays, its day numbers
+  // and the holidays' words.
+  for (int month = 1; month <= 12; ++month) {
+    const int days = CalendarEngine::ForMonth(2027, month).MonthDays.at(month);
+    EXPECT_EQ(pages[static_cast<std::size_t>(month - 1)].size(),
+              static_cast<std::size_t>(2 + 7 + days + wordsPerMonth[month]))
+        << month;
+  }
+}
+
+TEST_F(RenderProcess, EventsFromStandardInputAreThoseOfTheFile) {
+  const Result fromFile =
+      Render({"--events", kHolidays, "--timezone", "UTC", "2027", "5", PathOf("file.png")});
+  ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+  const Result fromInput = RunBare(
+      "/bin/bash",
+      {"-c", "exec \"$0\" --events - --timezone UTC 2027 5 \"$1\" < \"$2\"", MONTHPAGE_RENDER,
+       PathOf("input.png"), kHolidays});
+  ASSERT_EQ(fromInput.exitCode, 0) << fromInput.err;
+  const Result plain = Render({"2027", "5", PathOf("plain.png")});
+  QFile a(PathOf("file.png")), b(PathOf("input.png")), c(PathOf("plain.png"));
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly));
+  const QByteArray file = a.readAll(), input = b.readAll(), none = c.readAll();
+  EXPECT_EQ(file, input);
+  EXPECT_NE(file, none);
+}
+
+TEST_F(RenderProcess, SummariesThatAreNotUtf8AreDrawn) {
+  const QString ics = PathOf("latin1.ics");
+  QFile file(ics);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20270105\n"
+             "SUMMARY:Caf\xE9 \xFF\xFE\nEND:VEVENT\nEND:VCALENDAR\n");
+  file.close();
+  for (const char* name : {"page.png", "page.svg", "page.pdf"}) {
+    const Result run = Render({"--events", ics, "--timezone", "UTC", "2027", "1", PathOf(name)});
+    EXPECT_EQ(run.exitCode, 0) << name << run.err;
+    EXPECT_TRUE(QFile::exists(PathOf(name))) << name;
+  }
+}
+
+struct BadCase {
+  const char* name;
+  const char* content;  // the events file's text; nullptr: no such file
+  QStringList options;  // before the events file
+  std::string message;  // standard error's first line, after "monthpage-render: "; FILE for the file
+};
+
+const BadCase kBad[] = {
+    {"MissingFile", nullptr, {}, "FILE: No such file or directory"},
+    {"NotICalendar", "Dear Ada,\nsee you on Tuesday.\n", {},
+     "FILE:1: not an iCalendar file (it does not begin with BEGIN:VCALENDAR)"},
+    {"BadStart", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:x\nDTSTART:tomorrow\nEND:VEVENT\nEND:VCALENDAR\n",
+     {}, "FILE:4: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
+    {"NeverEnded", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270101T100000Z\n", {},
+     "FILE:2: BEGIN:VEVENT is never ended"},
+    {"UnknownZone", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", "Mars/Olympus_Mons"},
+     "unknown time zone 'Mars/Olympus_Mons' (a name such as Europe/Berlin, or UTC)"},
+};
+
+class BadEvents : public RenderProcess, public testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadEvents, ExitTwoAndNothingWritten) {
+  const BadCase& c = GetParam();
+  const QString ics = PathOf("events.ics");
+  if (c.content) {
+    QFile file(ics);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.content);
+  }
+  std::string message = c.message;
+  if (const std::size_t at = message.find("FILE"); at != std::string::npos) {
+    message.replace(at, 4, ics.toStdString());
+  }
+  for (const char* out : {"year.pdf", "cal-%m.png"}) {
+    const Result run = Render(c.options + QStringList{"--events", ics, "2027", "all", PathOf(out)});
+    EXPECT_EQ(run.exitCode, 2) << out;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "monthpage-render: " + message) << out;
+    EXPECT_EQ(Entries(), c.content ? QStringList{"events.ics"} : QStringList{}) << out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, BadEvents, testing::ValuesIn(kBad),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// libical brings ICU, GLib and Berkeley DB with it: a run without events
+// must not load it, a run with them must (through the events module).
+TEST_F(RenderProcess, LibicalIsLoadedOnlyForEvents) {
+  const auto loaded = [&](const QStringList& args) {
+    const Result run = RunBare(MONTHPAGE_RENDER, args, {}, {}, {"LD_DEBUG=files"});
+    EXPECT_EQ(run.exitCode, 0);
+    return run.err.find("libical.so") != std::string::npos;
+  };
+  EXPECT_FALSE(loaded({"2027", "1", PathOf("plain.png")}));
+  EXPECT_TRUE(loaded({"--events", kHolidays, "2027", "1", PathOf("events.png")}));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The window with --events: the page of the month with its events, as the
+// page code draws them from lines worked out by hand, and how many the
+// picture's description names; a bad file told in the message box, and the
+// window carrying on without events.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main_window.h"
+#include "page_image.h"
+
+namespace {
+
+class EventsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    form->SetErrorHandler([this](const QString& message) { errors.push_back(message); });
+    form->show();
+  }
+
+  void ShowPage(const QString& year, const QString& month) {
+    form->Edit1->setText(year);
+    form->Edit2->setText(month);
+    form->Button1->click();
+    ASSERT_TRUE(form->Image1->isVisibleTo(form.get()));
+  }
+
+  std::string Description() const {
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(form->Image1);
+    return item ? item->text(QAccessible::Description).toStdString() : std::string();
+  }
+
+  std::unique_ptr<TForm1> form;
+  std::vector<QString> errors;
+};
+
+TEST_F(EventsWindowTest, PageShowsTheMonthsEventsAndSaysHowMany) {
+  form->LoadEvents({MONTHPAGE_EVENTS_DATA "/holidays.ics"}, "UTC");
+  ASSERT_TRUE(errors.empty());
+  ShowPage("2027", "5");
+
+  // May 2027 in the holiday list: 1 May, and two on 9 May, by name.
+  std::vector<DayEventLines> days(31);
+  days[0] = {{"Labour Day"}, 1};
+  days[8] = {{"Europe Day", "Mother's Day"}, 2};
+  ImageCanvas canvas(561, 353);
+  const CalendarEngine may = CalendarEngine::ForMonth(2027, 5);
+  CalendarPage page(may, canvas);
+  page.SetEvents(days);
+  page.DrawPage();
+  EXPECT_TRUE(form->Image1->Picture().convertToFormat(QImage::Format_RGB32) ==
+              canvas.Image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_FALSE(form->Image1->Picture().convertToFormat(QImage::Format_RGB32) == PageImage(2027, 5));
+  EXPECT_EQ(Description(), "calendar page, MAY 2027, 3 events");
+
+  // A month without any: the plain page, and "0 events".
+  form->new1->trigger();
+  ShowPage("2027", "2");
+  EXPECT_TRUE(form->Image1->Picture().convertToFormat(QImage::Format_RGB32) == PageImage(2027, 2));
+  EXPECT_EQ(Description(), "calendar page, FEBRUARY 2027, 0 events");
+}
+
+TEST_F(EventsWindowTest, BadFileIsToldAndTheWindowGoesOnWithoutEvents) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("letter.ics");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Dear Ada,\n");
+  file.close();
+  form->LoadEvents({path.toStdString()}, "UTC");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].toStdString(),
+            path.toStdString() + ":1: not an iCalendar file (it does not begin with BEGIN:VCALENDAR)");
+  ShowPage("2027", "5");
+  EXPECT_TRUE(form->Image1->Picture().convertToFormat(QImage::Format_RGB32) == PageImage(2027, 5));
+  EXPECT_EQ(Description(), "calendar page, MAY 2027");
+}
+
+}  // namespace
