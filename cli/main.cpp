@@ -66,6 +66,9 @@ const char* const kHelp =
     "                      at its on-screen size at the top-left of the printable\n"
     "                      area, as the window prints it\n"
     "  --fit               PDF and SVG: scale the page to the sheet's width\n"
+    "  --scale S           BMP and PNG: draw the page S times as large, sharp at\n"
+    "                      that size (S a decimal: 2 gives 1122 x 706 pixels,\n"
+    "                      3.125 the page at 300 dpi); default 1\n"
     "  --print             print the pages on a printer instead, one job, as the\n"
     "                      window prints\n"
     "  --printer NAME      the print queue (default: the default queue)\n"
@@ -78,6 +81,7 @@ const char* const kHelp =
     "  monthpage-render 2027 all cal-%m.png            a year of PNGs, cal-01 .. cal-12\n"
     "  monthpage-render 2027 all year.pdf              a year in one PDF, a month a page\n"
     "  monthpage-render --paper a4 --fit 2027 1-6 half.pdf   six A4 pages, page-wide\n"
+    "  monthpage-render --scale 2 2008 2 feb@2x.png    for a screen at 200 %\n"
     "  monthpage-render 2020:2029 12 dec-%y.svg        ten Decembers as SVG\n"
     "  monthpage-render --print 2027 5                 May 2027 on the default printer\n"
     "  monthpage-render --print --printer office 2027 all    a year on the queue \"office\"\n"
@@ -183,7 +187,7 @@ void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
     return;
   }
 
-  ImageCanvas canvas(kPageWidth, kPageHeight);
+  ImageCanvas canvas(kPageWidth, kPageHeight, request.scale);
   if (request.file == "-") {
     WriteStandardOutput(EncodeOne(request, months.front(), canvas), streams);
     return;

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <optional>
 
+#include "calendar_page.h"
+#include "canvas.h"
 #include "text_to_integer.h"
 
 namespace {
@@ -137,12 +141,33 @@ void CheckFileNames(const RenderRequest& request) {
 
 }  // namespace
 
+double ReadScale(const std::string& text) {
+  double scale = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, scale, std::chars_format::fixed);
+  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(scale)) {
+    throw UsageError("'" + text + "' is not a valid scale (a decimal number such as 2 or 1.5)");
+  }
+  if (scale <= 0) throw UsageError("the scale must be greater than 0, not " + text);
+  // Compared as doubles first: a huge scale would overflow the pixel count.
+  const double width = std::floor(kPageWidth * scale + 0.5);
+  const double height = std::floor(kPageHeight * scale + 0.5);
+  if (width * height > static_cast<double>(kMaxPagePixels)) {
+    throw UsageError("scale " + text + " makes a page of more than 2^28 pixels");
+  }
+  if (DevicePixel(kPageWidth, scale) < 1 || DevicePixel(kPageHeight, scale) < 1) {
+    throw UsageError("scale " + text + " leaves the page without a pixel");
+  }
+  return scale;
+}
+
 RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
   RenderRequest request;
   std::vector<std::string> operands;
   std::optional<PictureFormat> format;
   std::optional<Paper> paper;
   bool fit = false;
+  bool scaled = false;
   bool printerNamed = false;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -159,7 +184,8 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const bool takesValue = name == "--format" || name == "--paper" || name == "--printer";
+    const bool takesValue =
+        name == "--format" || name == "--paper" || name == "--printer" || name == "--scale";
     if (!takesValue && equals != std::string::npos) {
       throw UsageError("option '" + name + "' doesn't allow an argument", true);
     }
@@ -186,6 +212,9 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
       paper = PaperNamed(value);
     } else if (name == "--fit") {
       fit = true;
+    } else if (name == "--scale") {
+      request.scale = ReadScale(value);
+      scaled = true;
     } else if (name == "--print") {
       request.action = RenderRequest::Action::kPrint;
     } else if (name == "--printer") {
@@ -208,6 +237,8 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
                      true);
   }
 
+  if (print && scaled) throw UsageError("--scale is for BMP and PNG files", true);
+
   ReadYears(operands[0], request);
   ReadMonths(operands[1], request);
   if (request.PageCount() > kMaxPages) {
@@ -221,6 +252,9 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
   if ((paper || fit) && request.format != PictureFormat::kPdf &&
       request.format != PictureFormat::kSvg) {
     throw UsageError("--paper and --fit are for PDF and SVG files", true);
+  }
+  if (scaled && (request.format == PictureFormat::kPdf || request.format == PictureFormat::kSvg)) {
+    throw UsageError("--scale is for BMP and PNG files; PDF and SVG are drawn as vectors", true);
   }
   request.layout.paper = paper.value_or(Paper::kPage);
   request.layout.fit = fit;
