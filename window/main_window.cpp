@@ -129,6 +129,7 @@ void TForm1::CreateControls() {
   Image1->setObjectName("Image1");
   Image1->setGeometry(kImage1Rect);
   Image1->setAccessibleName(kPageAccessibleName);
+  Image1->SetRedraw([this] { RedrawPage(); });
   Image1->hide();
 
   Edit1 = MakeEdit("Edit1", "20", kEdit1Rect, "year", client);
@@ -270,15 +271,17 @@ void TForm1::PreparePage() {
   // on the user's first calendar command and make it about twice as slow as
   // the later ones.
   {
+    const double ratio = devicePixelRatioF();
     const CalendarEngine month = CalendarEngine::ForMonth(2008, 2);
-    ImageCanvas canvas(kPageWidth, kPageHeight);
+    ImageCanvas canvas(kPageWidth, kPageHeight, ratio);
     CalendarPage page(month, canvas);
     page.DrawPage();
-    QImage window(kMargins.left() + kPageWidth + kMargins.right(),
-                  kMargins.top() + kPageHeight + kMargins.bottom(),
+    QImage window(DevicePixel(kMargins.left() + kPageWidth + kMargins.right(), ratio),
+                  DevicePixel(kMargins.top() + kPageHeight + kMargins.bottom(), ratio),
                   QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&window);
-    painter.drawImage(kMargins.left(), kMargins.top(), canvas.Image());
+    painter.drawImage(DevicePixel(kMargins.left(), ratio), DevicePixel(kMargins.top(), ratio),
+                      canvas.Image());
   }
   // After the throwaway images are given back, not before: see below.
   WarmPageMemory();
@@ -293,8 +296,10 @@ void TForm1::WarmPageMemory() {
   // written now, while the window is idle, are that kept memory, and the
   // first two commands no longer pay for fresh pages (about 3 ms of drawing
   // each, against 0.4 ms later).
-  QImage first(kPageWidth, kPageHeight, QImage::Format_RGB32);
-  QImage second(kPageWidth, kPageHeight, QImage::Format_RGB32);
+  const QSize page(DevicePixel(kPageWidth, devicePixelRatioF()),
+                   DevicePixel(kPageHeight, devicePixelRatioF()));
+  QImage first(page, QImage::Format_RGB32);
+  QImage second(page, QImage::Format_RGB32);
   first.fill(Qt::white);
   second.fill(Qt::white);
 }
@@ -314,8 +319,13 @@ void TForm1::BuildCalendar() {
 }
 
 void TForm1::DrawPage() {
+  // For the screen the window is on: one pixel of the picture to each of the
+  // screen's, so the page is as sharp as the text around it.
+  PageCanvas.SetScale(Image1->devicePixelRatioF());
   Page.DrawPage();
-  Image1->SetPicture(PageCanvas.Image());
+  shownYear_ = TargetYear;
+  shownMonth_ = TargetMonth;
+  ShowCanvas();
   // The title as the page shows it, for those who cannot see the page.
   const std::string_view name = MonthNames[TargetMonth];
   Image1->setAccessibleDescription(
@@ -323,6 +333,27 @@ void TForm1::DrawPage() {
           .arg(kPageAccessibleName,
                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))
           .arg(TargetYear));
+}
+
+void TForm1::RedrawPage() {
+  PageCanvas.SetScale(Image1->devicePixelRatioF());
+  const CalendarEngine shown = CalendarEngine::ForMonth(shownYear_, shownMonth_);
+  CalendarPage(shown, PageCanvas).DrawPage();
+  ShowCanvas();
+}
+
+void TForm1::ShowCanvas() {
+  QImage picture = PageCanvas.Image();
+  picture.setDevicePixelRatio(PageCanvas.Scale());
+  Image1->SetPicture(picture);
+}
+
+QImage TForm1::SavedPage() const {
+  const QImage& shown = Image1->Picture();
+  if (shown.isNull() || shown.devicePixelRatio() == 1.0) return shown;
+  ImageCanvas canvas(kPageWidth, kPageHeight);
+  CalendarPage(CalendarEngine::ForMonth(shownYear_, shownMonth_), canvas).DrawPage();
+  return canvas.Image();
 }
 
 void TForm1::Button1Click(QObject*) {
@@ -413,7 +444,8 @@ void TForm1::saveimage1Click(QObject*) {
   const QStringList chosen = SaveDialog1->selectedFiles();
   if (chosen.isEmpty()) return;
   // No page since start: there is nothing to save, and nothing is said.
-  const QImage& page = Image1->Picture();
+  // A page drawn for a high-resolution screen is saved as drawn for 96 dpi.
+  const QImage page = SavedPage();
   if (page.isNull()) return;
   // The page is saved even while hidden after new: it is still the last one.
   SaveBmpFile(page, NativeFileName(chosen.first()));
