@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
@@ -23,6 +24,7 @@
 #include "calendar_page.h"
 #include "image_canvas.h"
 #include "page_formats.h"
+#include "painter_canvas.h"
 #include "printing.h"
 #include "render_options.h"
 #include "save_file.h"
@@ -219,12 +221,12 @@ void Print(const RenderRequest& request) {
     }
   }
   QPrinter printer(queue, QPrinter::HighResolution);
-  // Each page is drawn as the job reaches it: a long run holds one at a time.
+  // Each page is drawn as the job reaches it, as lines and text at the
+  // printer's own resolution.
   const std::vector<Month> months = MonthsOf(request);
-  ImageCanvas canvas(kPageWidth, kPageHeight);
-  PrintImages(printer, static_cast<int>(months.size()), [&](int page) {
+  PrintPages(printer, static_cast<int>(months.size()), [&](QPainter& painter, int page) {
+    PainterCanvas canvas(painter, kPageWidth, kPageHeight);
     DrawMonth(months[static_cast<std::size_t>(page)], canvas);
-    return canvas.Image();
   });
 }
 

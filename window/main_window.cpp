@@ -23,6 +23,7 @@
 #include <limits>
 
 #include "bmp_file.h"
+#include "painter_canvas.h"
 #include "printing.h"
 #include "text_to_integer.h"
 
@@ -413,9 +414,26 @@ QPrinter& TForm1::CurrentPrinter() {
 
 void TForm1::print1Click(QObject*) {
   // The client area as it is on screen now, below the menu bar: the page in
-  // its margins, or the input controls.
-  const QImage shown = centralWidget()->grab().toImage();
-  PrintImage(CurrentPrinter(), shown);
+  // its margins, or the input controls. Each is drawn for the printer, not
+  // copied from the screen.
+  PrintPages(CurrentPrinter(), 1, [this](QPainter& painter, int) {
+    QWidget* client = centralWidget();
+    if (!Image1->isVisibleTo(this) || Image1->Picture().isNull()) {
+      // The controls paint themselves at the printer's resolution (Qt does
+      // that through a bitmap of the printer's dots, kept lossless here).
+      painter.setRenderHint(QPainter::LosslessImageRendering);
+      client->render(&painter, QPoint(), QRegion(),
+                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
+      return;
+    }
+    // The page covers everything else the window shows in this state (the
+    // prompt labels lie beneath it): the margins, then the page drawn again
+    // as lines and text.
+    painter.fillRect(client->rect(), client->palette().window());
+    painter.translate(Image1->pos());
+    PainterCanvas canvas(painter, kPageWidth, kPageHeight);
+    CalendarPage(CalendarEngine::ForMonth(shownYear_, shownMonth_), canvas).DrawPage();
+  });
 }
 
 void TForm1::CreateSaveDialog() {

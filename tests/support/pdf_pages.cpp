@@ -60,6 +60,25 @@ std::vector<QImage> PicturesInPdf(const std::filesystem::path& pdf) {
   return pictures;
 }
 
+QString TextInPdf(const std::filesystem::path& pdf) {
+  QString program = QStandardPaths::findExecutable("pdftotext");
+  if (program.isEmpty())
+    program = QStandardPaths::findExecutable("pdftotext", {"/usr/bin", "/bin"});
+  if (program.isEmpty()) {
+    ADD_FAILURE() << "pdftotext not found: install poppler-utils (scripts/install-deps.sh)";
+    return {};
+  }
+  QProcess run;
+  run.start(program, {QString::fromStdString(pdf.string()), "-"});
+  if (!run.waitForFinished(30000) || run.exitStatus() != QProcess::NormalExit ||
+      run.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext failed on " << pdf << ": "
+                  << run.readAllStandardError().toStdString();
+    return {};
+  }
+  return QString::fromUtf8(run.readAllStandardOutput());
+}
+
 std::vector<double> DarkRuns(const QImage& page, bool alongRow, int at) {
   const int length = alongRow ? page.width() : page.height();
   std::vector<double> centres;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <filesystem>
 #include <vector>
 
@@ -15,6 +16,10 @@ std::vector<QImage> RenderPdfPages(const std::filesystem::path& pdf, int dpi = 9
 // scaling or smoothing), through pdfimages; RGB32. Adds a test failure and
 // returns none when it cannot run.
 std::vector<QImage> PicturesInPdf(const std::filesystem::path& pdf);
+
+// The text of `pdf` as pdftotext reads it, in reading order: what a search
+// in a PDF viewer finds. Adds a test failure and returns "" when it cannot run.
+QString TextInPdf(const std::filesystem::path& pdf);
 
 // Centres of the runs of dark pixels along row `at` (alongRow) or column `at`
 // of a rendered page, in pixels.
