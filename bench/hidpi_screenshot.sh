@@ -60,4 +60,7 @@ done
 sleep 0.5
 mkdir -p "$(dirname "$output")"
 import -window "$window" "$output"
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=""
 echo "hidpi_screenshot.sh: wrote $output (${WIDTH}x${HEIGHT})"
