@@ -53,6 +53,16 @@ std::vector<QImage> RenderPdfPages(const std::filesystem::path& pdf, int dpi) {
   return RunPdfTool("pdftoppm", {"-r", QString::number(dpi), "-png"}, pdf, "page");
 }
 
+QImage RenderPdfArea(const std::filesystem::path& pdf, int dpi, const QRect& area) {
+  const std::vector<QImage> pages =
+      RunPdfTool("pdftoppm",
+                 {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-x", QString::number(area.x()),
+                  "-y", QString::number(area.y()), "-W", QString::number(area.width()), "-H",
+                  QString::number(area.height()), "-png"},
+                 pdf, "area");
+  return pages.empty() ? QImage() : pages.front();
+}
+
 std::vector<QImage> PicturesInPdf(const std::filesystem::path& pdf) {
   // -png writes every picture losslessly, whatever its encoding in the PDF.
   std::vector<QImage> pictures = RunPdfTool("pdfimages", {"-png"}, pdf, "picture");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <filesystem>
 #include <vector>
@@ -11,6 +12,11 @@
 // pixel stands for one window pixel. Adds a test failure, with pdftoppm's message,
 // and returns no pages when the file cannot be rendered.
 std::vector<QImage> RenderPdfPages(const std::filesystem::path& pdf, int dpi = 96);
+
+// Only `area` (in pixels at `dpi`, from the sheet's top-left corner) of the
+// first page, rendered at `dpi`: a printer's resolution without the whole
+// sheet's pixels.
+QImage RenderPdfArea(const std::filesystem::path& pdf, int dpi, const QRect& area);
 
 // Every picture in `pdf`, in page order, exactly as stored (no rendering, so no
 // scaling or smoothing), through pdfimages; RGB32. Adds a test failure and

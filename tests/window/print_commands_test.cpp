@@ -150,6 +150,30 @@ void ExpectPageStateAt(const QImage& sheet, double margin) {
              RulesAt(margin, 10, 39), "horizontal");
 }
 
+// At the printer's own resolution (a PDF file prints at 1200 dpi, 12.5 dots
+// a window pixel) the rules lie within a dot of where the window's pixels put
+// them: across the middle of the window pixel 70 + 62k, and down that of
+// 10 + 39k, on a sheet printable to its edge.
+void ExpectRulesAtPrinterResolution(const std::filesystem::path& pdf) {
+  constexpr int kDpi = 1200;
+  constexpr double kDots = kDpi / 96.0;
+  const auto dots = [&](double pixels) { return static_cast<int>(pixels * kDots); };
+  // One row through the first week row above its numbers, one column
+  // between the last vertical rule and the horizontal rules' ends.
+  const QImage row = RenderPdfArea(pdf, kDpi, QRect(0, dots(10 + 83.5), dots(731), 1));
+  const QImage column = RenderPdfArea(pdf, kDpi, QRect(dots(70 + 498.5), 0, 1, dots(373)));
+  ASSERT_FALSE(row.isNull());
+  ASSERT_FALSE(column.isNull());
+  const std::vector<double> across = DarkRuns(row, true, 0);
+  const std::vector<double> down = DarkRuns(column, false, 0);
+  ASSERT_EQ(across.size(), 8u);
+  ASSERT_EQ(down.size(), 8u);
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_NEAR(across[k - 1], (70 + 62 * k + 0.5) * kDots, 1.0) << "vertical rule " << k;
+    EXPECT_NEAR(down[k - 1], (10 + 39 * k + 0.5) * kDots, 1.0) << "horizontal rule " << k;
+  }
+}
+
 TEST_F(PrintCommand, PrintsTheShownPageAtThePrintableCornerAtScreenSize) {
   ShowFebruary2008();
   form->print1->trigger();
@@ -301,6 +325,7 @@ TEST_P(PrintToChosenFile, PrintsIntoTheFileQueueOrNoQueue) {
   ASSERT_EQ(sheets.size(), 1u);
   ExpectPageStateAt(sheets.front(), 0);
   ExpectPageAsTextNotPicture(file);
+  ExpectRulesAtPrinterResolution(file);
   EXPECT_EQ(cups.JobCount(), jobsBefore);
 }
 
