@@ -7,14 +7,22 @@
 #
 # MONTHPAGE: the program (default build/monthpage, a Release build).
 # STARTS: fresh program starts (default 5); LATER: later commands in each
-# (default 5). Runs on its own Xvfb (1280 x 1024, so the window never needs
-# moving), started and stopped by its pid. Needs Xvfb, xdotool and a C
+# (default 5). SCALE (environment, default 1): the screen's scale factor, as
+# a desktop at 200 % sets it (QT_SCALE_FACTOR); the page is then drawn for
+# that many device pixels per window pixel. Runs on its own Xvfb (1280 x
+# 1024, or 2600 x 1800 above scale 1, so the window never needs moving),
+# started and stopped by its pid. Needs Xvfb, xdotool and a C
 # compiler with the X11 headers; bench/key_to_page_probe.c does the timing.
 # Prints each time, then the median of the first and of the later commands.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../build/monthpage}
+scale=${SCALE:-1}
+screen=1280x1024x24
+[ "$scale" = 1 ] || screen=2600x1800x24
+# A window position times the scale, to the nearest device pixel.
+px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 starts=${2:-5}
 later=${3:-5}
 
@@ -35,11 +43,11 @@ trap cleanup EXIT INT TERM
 
 cc -O2 -o "$work/probe" "$here/key_to_page_probe.c" -lX11 -l:libXtst.so.6
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 while [ ! -s "$work/display" ]; do sleep 0.05; done
 DISPLAY=":$(cat "$work/display")"
-export DISPLAY QT_QPA_PLATFORM=xcb HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export DISPLAY QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 
@@ -54,11 +62,11 @@ while [ "$i" -lt "$starts" ]; do
   app=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^monthpage calendar$' | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  menu=$((HEIGHT - 172))
-  page_x=$((X + 70))
-  page_y=$((Y + menu + 10))
+  menu=$((HEIGHT - $(px 172)))
+  page_x=$((X + $(px 70)))
+  page_y=$((Y + menu + $(px 10)))
   # Year and month by mouse and keyboard, then Tab to "ok".
-  xdotool mousemove --window "$window" 130 $((menu + 46)) click 1
+  xdotool mousemove --window "$window" "$(px 130)" $((menu + $(px 46))) click 1
   until [ "$(xdotool getwindowfocus)" = "$window" ]; do sleep 0.02; done
   xdotool key ctrl+a type 2008
   xdotool key Tab ctrl+a type 2

@@ -1,5 +1,7 @@
 // Drawing one calendar page onto the real image canvas, alone and followed by
 // BMP encoding, in process. Names are DrawPage/<year> and DrawAndEncodeBmp/<year>.
+// DrawPageAtScale/<s> draws February 2008 for a screen or printer with s
+// device pixels per window pixel (1, 2 for 200 %, 3.125 for 300 dpi).
 // SaveYear/<how> saves twelve pages into a fresh folder on the disk.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,16 @@ namespace {
 void DrawPage(benchmark::State& state, int32_t year, int32_t month) {
   const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
   ImageCanvas canvas(kPageWidth, kPageHeight);
+  CalendarPage page(calendar, canvas);
+  for (auto _ : state) {
+    page.DrawPage();
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
+void DrawPageAtScale(benchmark::State& state, double scale) {
+  const CalendarEngine calendar = CalendarEngine::ForMonth(2008, 2);
+  ImageCanvas canvas(kPageWidth, kPageHeight, scale);
   CalendarPage page(calendar, canvas);
   for (auto _ : state) {
     page.DrawPage();
@@ -61,6 +73,9 @@ void SaveYear(benchmark::State& state, bool oneCall) {
 
 BENCHMARK_CAPTURE(DrawPage, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawPage, 2147483647, INT32_MAX, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawPageAtScale, 1, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawPageAtScale, 2, 2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawPageAtScale, 3.125, 3.125)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawAndEncodeBmp, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawAndEncodeBmp, 2147483647, INT32_MAX, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SaveYear, SaveFileEach, false)->Unit(benchmark::kMillisecond)->UseRealTime();

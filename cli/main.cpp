@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
@@ -25,6 +26,7 @@
 #include "events_loader.h"
 #include "image_canvas.h"
 #include "page_formats.h"
+#include "painter_canvas.h"
 #include "printing.h"
 #include "render_options.h"
 #include "save_file.h"
@@ -68,6 +70,9 @@ const char* const kHelp =
     "                      at its on-screen size at the top-left of the printable\n"
     "                      area, as the window prints it\n"
     "  --fit               PDF and SVG: scale the page to the sheet's width\n"
+    "  --scale S           BMP and PNG: draw the page S times as large, sharp at\n"
+    "                      that size (S a decimal: 2 gives 1122 x 706 pixels,\n"
+    "                      3.125 the page at 300 dpi); default 1\n"
     "  --print             print the pages on a printer instead, one job, as the\n"
     "                      window prints\n"
     "  --printer NAME      the print queue (default: the default queue)\n"
@@ -84,6 +89,7 @@ const char* const kHelp =
     "  monthpage-render 2027 all cal-%m.png            a year of PNGs, cal-01 .. cal-12\n"
     "  monthpage-render 2027 all year.pdf              a year in one PDF, a month a page\n"
     "  monthpage-render --paper a4 --fit 2027 1-6 half.pdf   six A4 pages, page-wide\n"
+    "  monthpage-render --scale 2 2008 2 feb@2x.png    for a screen at 200 %\n"
     "  monthpage-render 2020:2029 12 dec-%y.svg        ten Decembers as SVG\n"
     "  monthpage-render --print 2027 5                 May 2027 on the default printer\n"
     "  monthpage-render --print --printer office 2027 all    a year on the queue \"office\"\n"
@@ -196,7 +202,7 @@ void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
     return;
   }
 
-  ImageCanvas canvas(kPageWidth, kPageHeight);
+  ImageCanvas canvas(kPageWidth, kPageHeight, request.scale);
   if (request.file == "-") {
     WriteStandardOutput(EncodeOne(request, months.front(), canvas), streams);
     return;
@@ -228,12 +234,12 @@ void Print(const RenderRequest& request) {
     }
   }
   QPrinter printer(queue, QPrinter::HighResolution);
-  // Each page is drawn as the job reaches it: a long run holds one at a time.
+  // Each page is drawn as the job reaches it, as lines and text at the
+  // printer's own resolution.
   const std::vector<Month> months = MonthsOf(request);
-  ImageCanvas canvas(kPageWidth, kPageHeight);
-  PrintImages(printer, static_cast<int>(months.size()), [&](int page) {
+  PrintPages(printer, static_cast<int>(months.size()), [&](QPainter& painter, int page) {
+    PainterCanvas canvas(painter, kPageWidth, kPageHeight);
     DrawMonth(months[static_cast<std::size_t>(page)], canvas);
-    return canvas.Image();
   });
 }
 

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <optional>
 
+#include "calendar_page.h"
+#include "canvas.h"
 #include "event_files.h"
 #include "text_to_integer.h"
 
@@ -150,12 +154,32 @@ void CheckFileNames(const RenderRequest& request) {
 
 }  // namespace
 
+double ReadScale(const std::string& text) {
+  double scale = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, scale, std::chars_format::fixed);
+  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(scale)) {
+    throw UsageError("'" + text + "' is not a valid scale (a decimal number such as 2 or 1.5)");
+  }
+  if (scale <= 0) throw UsageError("the scale must be greater than 0, not " + text);
+  // Compared as doubles first: a huge scale would overflow the pixel count.
+  const double width = std::floor(kPageWidth * scale + 0.5);
+  const double height = std::floor(kPageHeight * scale + 0.5);
+  if (width * height > static_cast<double>(kMaxPagePixels)) {
+    throw UsageError("scale " + text + " makes a page of more than 2^28 pixels");
+  }
+  if (DevicePixel(kPageWidth, scale) < 1 || DevicePixel(kPageHeight, scale) < 1) {
+    throw UsageError("scale " + text + " leaves the page without a pixel");
+  }
+  return scale;
+}
+
 namespace {
 
 // monthpage-render's options, one row each. Options are words starting with
 // "--"; a value follows after "=" or as the next argument.
 enum class OptionId {
-  kFormat, kPaper, kFit, kPrint, kPrinter, kEvents, kTimeZone, kHelp, kVersion
+  kFormat, kPaper, kFit, kScale, kPrint, kPrinter, kEvents, kTimeZone, kHelp, kVersion
 };
 
 struct Option {
@@ -165,10 +189,15 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"--format", true, OptionId::kFormat},   {"--paper", true, OptionId::kPaper},
-    {"--fit", false, OptionId::kFit},        {"--print", false, OptionId::kPrint},
-    {"--printer", true, OptionId::kPrinter}, {"--events", true, OptionId::kEvents},
-    {"--timezone", true, OptionId::kTimeZone}, {"--help", false, OptionId::kHelp},
+    {"--format", true, OptionId::kFormat},
+    {"--paper", true, OptionId::kPaper},
+    {"--fit", false, OptionId::kFit},
+    {"--scale", true, OptionId::kScale},
+    {"--print", false, OptionId::kPrint},
+    {"--printer", true, OptionId::kPrinter},
+    {"--events", true, OptionId::kEvents},
+    {"--timezone", true, OptionId::kTimeZone},
+    {"--help", false, OptionId::kHelp},
     {"--version", false, OptionId::kVersion},
 };
 
@@ -184,6 +213,7 @@ struct Given {
   std::optional<PictureFormat> format;
   std::optional<Paper> paper;
   bool fit = false;
+  bool scaled = false;
   bool printerNamed = false;
 };
 
@@ -242,6 +272,10 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
       case OptionId::kFit:
         given.fit = true;
         break;
+      case OptionId::kScale:
+        request.scale = ReadScale(value);
+        given.scaled = true;
+        break;
       case OptionId::kPrint:
         request.action = RenderRequest::Action::kPrint;
         break;
@@ -276,6 +310,8 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
                      true);
   }
 
+  if (print && given.scaled) throw UsageError("--scale is for BMP and PNG files", true);
+
   ReadYears(operands[0], request);
   ReadMonths(operands[1], request);
   if (request.PageCount() > kMaxPages) {
@@ -289,6 +325,10 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
   if ((given.paper || given.fit) && request.format != PictureFormat::kPdf &&
       request.format != PictureFormat::kSvg) {
     throw UsageError("--paper and --fit are for PDF and SVG files", true);
+  }
+  if (given.scaled &&
+      (request.format == PictureFormat::kPdf || request.format == PictureFormat::kSvg)) {
+    throw UsageError("--scale is for BMP and PNG files; PDF and SVG are drawn as vectors", true);
   }
   request.layout.paper = given.paper.value_or(Paper::kPage);
   request.layout.fit = given.fit;

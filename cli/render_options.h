@@ -31,6 +31,7 @@ struct RenderRequest {
   std::string printer;  // empty: the default queue
   std::vector<std::string> eventFiles;  // iCalendar files whose events the pages show; "-" is standard input
   std::string timeZone;                 // the zone event times are shown in; empty: the local one
+  double scale = 1.0;  // BMP and PNG: device pixels per pixel of the page's layout
 
   int64_t YearCount() const { return int64_t{lastYear} - firstYear + 1; }
   int64_t MonthCount() const { return lastMonth - firstMonth + 1; }
@@ -45,6 +46,14 @@ class UsageError : public std::runtime_error {
       : std::runtime_error(message), usage(usage) {}
   bool usage;
 };
+
+// The most pixels one page's picture may have: 2^28, a gigabyte at 4 bytes a pixel.
+inline constexpr int64_t kMaxPagePixels = int64_t{1} << 28;
+
+// Reads the value of --scale: a decimal number greater than 0 ("2", "1.5",
+// "3.125"), small enough that the page's picture keeps within kMaxPagePixels
+// and large enough that it has a pixel each way. Throws UsageError.
+double ReadScale(const std::string& text);
 
 // Reads the arguments after the program's name. Throws UsageError.
 RenderRequest ParseArguments(const std::vector<std::string>& arguments);

@@ -59,6 +59,15 @@ void PrintImages(QPrinter& printer, const std::vector<QImage>& images) {
 }
 
 void PrintImages(QPrinter& printer, int count, const std::function<QImage(int)>& picture) {
+  PrintPages(printer, count, [&](QPainter& painter, int i) {
+    // Qt's PDF output (which CUPS printing goes through) would otherwise store
+    // the picture as JPEG, blurring its rules and text.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(QPointF(0, 0), picture(i));
+  });
+}
+
+void PrintPages(QPrinter& printer, int count, const std::function<void(QPainter&, int)>& draw) {
   QString target;
   if (printer.outputFormat() == QPrinter::NativeFormat) {
     // QPrinter's own state cannot tell: on a queue that has since been deleted
@@ -93,16 +102,15 @@ void PrintImages(QPrinter& printer, int count, const std::function<QImage(int)>&
   painter.translate(minimum.left() * printer.logicalDpiX() / kPointsPerInch,
                     minimum.top() * printer.logicalDpiY() / kPointsPerInch);
   painter.scale(printer.logicalDpiX() / kPixelsPerInch, printer.logicalDpiY() / kPixelsPerInch);
-  // Qt's PDF output (which CUPS printing goes through) would otherwise store the
-  // picture as JPEG, blurring its rules and text.
-  painter.setRenderHint(QPainter::LosslessImageRendering);
   bool failed = false;
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !printer.newPage()) {
       failed = true;
       break;
     }
-    painter.drawImage(QPointF(0, 0), picture(i));
+    painter.save();
+    draw(painter, i);
+    painter.restore();
   }
   // end() reports success even when the scheduler later rejects the job; a false
   // here is a failure seen on our side (the spool file could not be written).

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QImage;
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -22,6 +23,18 @@ inline constexpr char kNoPrinterMessage[] = "There is no default printer current
 // True when the print system lists at least one printer. Asks the print system
 // each time: a QPrinter keeps looking valid after its printers are gone.
 bool PrinterAvailable();
+
+// Prints count pages on `printer` in one job, each drawn by draw(painter, i)
+// as the job reaches it, in the units of the window: one unit is one pixel of
+// a 96-dpi screen, (0, 0) the top-left corner of the page's printable area
+// (the printer's own minimum margins, nothing more), so a drawing keeps its
+// on-screen size in inches. Lines and text drawn stay lines and text, at the
+// printer's own resolution. A printer set to PDF output with a file name
+// prints into that file, whether or not any queue exists. Throws PrintError,
+// before any job is made, when no printer is available (kNoPrinterMessage),
+// when the printer's queue has gone, or when the print system refuses to
+// start the job.
+void PrintPages(QPrinter& printer, int count, const std::function<void(QPainter&, int)>& draw);
 
 // Prints `image` as a one-page document on `printer`, its top-left corner at the
 // top-left of the page's printable area (the printer's own minimum margins,

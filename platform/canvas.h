@@ -3,6 +3,8 @@
 // so the page code and its tests need no graphics library.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 // A canvas measures in pixels of a 96-dpi screen; type is sized in points.
@@ -11,6 +13,24 @@ inline constexpr double kPointsPerInch = 72.0;
 // The small text of a day's events: 7 pixels, so that four lines of it fit
 // in a 39-pixel row.
 inline constexpr double kSmallTextPoints = 5.25;
+
+// A canvas may draw for a device with more pixels than that: at scale s the
+// page's layout (its positions and sizes in 96-dpi pixels) is laid onto device
+// pixels by one rule, so that the page looks the same, only sharper, at any
+// scale, and at scale 1 exactly as it always has.
+//
+// Where layout position p falls: the device pixel nearest to p * s (halves
+// round up). Every position goes through this one rounding, so rules that are
+// the same distance apart in the layout differ by at most one device pixel.
+inline int DevicePixel(int p, double scale) {
+  return static_cast<int>(std::floor(p * scale + 0.5));
+}
+
+// How many device pixels wide a rule is at scale s: the nearest whole number,
+// and never less than one, so every rule of a page has the same width.
+inline int RuleWidth(double scale) {
+  return std::max(1, static_cast<int>(std::floor(scale + 0.5)));
+}
 
 class Canvas {
  public:

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -24,24 +26,52 @@ QImage WhiteImage(int width, int height) {
 
 }  // namespace
 
-ImageCanvas::ImageCanvas(int width, int height) : image_(WhiteImage(width, height)) {
-  font_ = QFont(QGuiApplication::font().family());
-  font_.setPointSize(8);
+ImageCanvas::ImageCanvas(int width, int height, double scale)
+    : width_(width),
+      height_(height),
+      scale_(scale),
+      image_(WhiteImage(DevicePixel(width, scale), DevicePixel(height, scale))),
+      font_(PageFont(scale)),
+      smallFont_(SmallFont(scale)) {}
+
+QFont ImageCanvas::PageFont(double scale) {
+  QFont font(QGuiApplication::font().family());
+  font.setPointSizeF(8.0 * scale);
   // Plain black pixels, no grey fringes: the page is pure black and white,
   // like the rules, and stays crisp when saved or printed.
-  font_.setStyleStrategy(QFont::NoAntialias);
-  smallFont_ = font_;
-  smallFont_.setPointSizeF(kSmallTextPoints);
+  font.setStyleStrategy(QFont::NoAntialias);
+  // Stated, not left to the platform: under a screen scale factor Qt turns
+  // the hinting of a font that states none off, and the same page would then
+  // come out with other pixels on another screen. Vertical hinting is what
+  // the desktop's usual setting (fontconfig's slight hinting) has always
+  // given the page: stems and baselines on whole pixels, shapes as designed.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+  return font;
 }
 
-int ImageCanvas::Width() const { return image_.width(); }
+QFont ImageCanvas::SmallFont(double scale) {
+  QFont font = PageFont(scale);
+  font.setPointSizeF(kSmallTextPoints * scale);
+  return font;
+}
 
-int ImageCanvas::Height() const { return image_.height(); }
+int ImageCanvas::Width() const { return width_; }
+
+int ImageCanvas::Height() const { return height_; }
+
+double ImageCanvas::Scale() const { return scale_; }
+
+void ImageCanvas::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  font_ = PageFont(scale);
+  smallFont_ = SmallFont(scale);
+}
 
 void ImageCanvas::Clear() {
   // A new image rather than a fill: a copy the window still shows keeps the
   // old page instead of changing under it.
-  image_ = WhiteImage(image_.width(), image_.height());
+  image_ = WhiteImage(DevicePixel(width_, scale_), DevicePixel(height_, scale_));
   pen_ = QPoint(0, 0);
 }
 
@@ -49,9 +79,19 @@ void ImageCanvas::MoveTo(int x, int y) { pen_ = QPoint(x, y); }
 
 void ImageCanvas::LineTo(int x, int y) {
   const QPoint to(x, y);
+  const int width = RuleWidth(scale_);
+  const QPoint a(DevicePixel(pen_.x(), scale_), DevicePixel(pen_.y(), scale_));
+  const QPoint b(DevicePixel(x, scale_), DevicePixel(y, scale_));
   QPainter painter(&image_);
-  painter.setPen(QPen(Qt::black, 1));
-  painter.drawLine(pen_, to);
+  if (a.x() == b.x() || a.y() == b.y()) {
+    // A rule: every pixel from its start to its end, both included, the
+    // rule's width to the right of or below its path.
+    const QRect ends = QRect(a, b).normalized();
+    painter.fillRect(ends.adjusted(0, 0, width - 1, width - 1), Qt::black);
+  } else {
+    painter.setPen(QPen(Qt::black, width));
+    painter.drawLine(a, b);
+  }
   pen_ = to;
 }
 
@@ -69,18 +109,22 @@ int ImageCanvas::SmallLineHeight() const { return SmallMetrics().height(); }
 
 void ImageCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
   const QString qtext = QString::fromStdString(text);
+  const QPoint at(DevicePixel(x, scale_), DevicePixel(y, scale_));
   QPainter painter(&image_);
   painter.setFont(font);
   const QFontMetrics metrics = painter.fontMetrics();
   // The opaque background is the text's cell: its advance by the font's height.
-  painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()), Qt::white);
+  painter.fillRect(QRect(at.x(), at.y(), metrics.horizontalAdvance(qtext), metrics.height()),
+                   Qt::white);
   painter.setPen(Qt::black);
-  painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+  painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), qtext);
 }
 
 const QImage& ImageCanvas::Image() const { return image_; }
 
 const QFontMetrics& ImageCanvas::SmallMetrics() const {
-  if (!smallMetrics_) smallMetrics_.emplace(smallFont_, &image_);
+  // Measured in the layout's units, the font at scale 1, so that a line is
+  // cut at the same letter on every screen and in every file.
+  if (!smallMetrics_) smallMetrics_.emplace(SmallFont(1.0), &image_);
   return *smallMetrics_;
 }

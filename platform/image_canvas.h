@@ -9,12 +9,17 @@
 
 #include "canvas.h"
 
-// Black one-pixel lines; black text on opaque white in the application's
-// default UI font family at 8 points, on a 96-dpi surface so that the text
-// has the same pixel size on every screen. Needs a QGuiApplication (fonts).
+// Black rules; black text on opaque white in the application's default UI
+// font family at 8 points, on a 96-dpi surface so that the text has the same
+// pixel size on every screen. Needs a QGuiApplication (fonts).
+//
+// At a scale s other than 1 the image has s times as many pixels each way
+// (rounded as DevicePixel rounds), while the canvas still measures its layout
+// in 96-dpi pixels: positions map by DevicePixel, rules are RuleWidth(s)
+// pixels wide, and text is the same font at s times the size.
 class ImageCanvas : public Canvas {
  public:
-  ImageCanvas(int width, int height);
+  ImageCanvas(int width, int height, double scale = 1.0);
 
   int Width() const override;
   int Height() const override;
@@ -26,11 +31,25 @@ class ImageCanvas : public Canvas {
   int SmallTextWidth(const std::string& text) const override;
   int SmallLineHeight() const override;
 
+  double Scale() const;
+  // Draws for another scale from the next Clear() on; the size of the layout
+  // stays as it is.
+  void SetScale(double scale);
+
+  // The page's font at `scale` times its size, as every ImageCanvas of that
+  // scale draws it.
+  static QFont PageFont(double scale);
+  // The smaller size of it that a day's events are written in.
+  static QFont SmallFont(double scale);
+
   const QImage& Image() const;
 
  private:
   void Write(const QFont& font, int x, int y, const std::string& text);
 
+  int width_;
+  int height_;
+  double scale_;
   QImage image_;
   QPoint pen_;
   QFont font_;

@@ -25,6 +25,7 @@
 #include "bmp_file.h"
 #include "event_files.h"
 #include "events_loader.h"
+#include "painter_canvas.h"
 #include "printing.h"
 #include "text_to_integer.h"
 
@@ -129,6 +130,7 @@ void TForm1::CreateControls() {
   Image1->setObjectName("Image1");
   Image1->setGeometry(kImage1Rect);
   Image1->setAccessibleName(kPageAccessibleName);
+  Image1->SetRedraw([this] { RedrawPage(); });
   Image1->hide();
 
   Edit1 = MakeEdit("Edit1", "20", kEdit1Rect, "year", client);
@@ -264,15 +266,17 @@ void TForm1::PreparePage() {
   // on the user's first calendar command and make it about twice as slow as
   // the later ones.
   {
+    const double ratio = devicePixelRatioF();
     const CalendarEngine month = CalendarEngine::ForMonth(2008, 2);
-    ImageCanvas canvas(kPageWidth, kPageHeight);
+    ImageCanvas canvas(kPageWidth, kPageHeight, ratio);
     CalendarPage page(month, canvas);
     page.DrawPage();
-    QImage window(kMargins.left() + kPageWidth + kMargins.right(),
-                  kMargins.top() + kPageHeight + kMargins.bottom(),
+    QImage window(DevicePixel(kMargins.left() + kPageWidth + kMargins.right(), ratio),
+                  DevicePixel(kMargins.top() + kPageHeight + kMargins.bottom(), ratio),
                   QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&window);
-    painter.drawImage(kMargins.left(), kMargins.top(), canvas.Image());
+    painter.drawImage(DevicePixel(kMargins.left(), ratio), DevicePixel(kMargins.top(), ratio),
+                      canvas.Image());
   }
   // After the throwaway images are given back, not before: see below.
   WarmPageMemory();
@@ -287,8 +291,10 @@ void TForm1::WarmPageMemory() {
   // written now, while the window is idle, are that kept memory, and the
   // first two commands no longer pay for fresh pages (about 3 ms of drawing
   // each, against 0.4 ms later).
-  QImage first(kPageWidth, kPageHeight, QImage::Format_RGB32);
-  QImage second(kPageWidth, kPageHeight, QImage::Format_RGB32);
+  const QSize page(DevicePixel(kPageWidth, devicePixelRatioF()),
+                   DevicePixel(kPageHeight, devicePixelRatioF()));
+  QImage first(page, QImage::Format_RGB32);
+  QImage second(page, QImage::Format_RGB32);
   first.fill(Qt::white);
   second.fill(Qt::white);
 }
@@ -320,15 +326,22 @@ void TForm1::LoadEvents(const std::vector<std::string>& files, const std::string
 }
 
 void TForm1::DrawPage() {
+  // For the screen the window is on: one pixel of the picture to each of the
+  // screen's, so the page is as sharp as the text around it.
+  PageCanvas.SetScale(Image1->devicePixelRatioF());
   const bool events = !eventSources_.empty();
+  shownEvents_.clear();
   if (events) {
     const CivilDay first{TargetYear, TargetMonth, 1};
     const CivilDay last{TargetYear, TargetMonth, MonthDays.at(TargetMonth)};
-    Page.SetEvents(
-        MonthEventLines(EventsOf(eventSources_, eventZone_, first, last), TargetYear, TargetMonth));
+    shownEvents_ =
+        MonthEventLines(EventsOf(eventSources_, eventZone_, first, last), TargetYear, TargetMonth);
   }
+  Page.SetEvents(shownEvents_);
   Page.DrawPage();
-  Image1->SetPicture(PageCanvas.Image());
+  shownYear_ = TargetYear;
+  shownMonth_ = TargetMonth;
+  ShowCanvas();
   // The title as the page shows it, for those who cannot see the page, and
   // with events how many it shows.
   const std::string_view name = MonthNames[TargetMonth];
@@ -342,6 +355,33 @@ void TForm1::DrawPage() {
     description += count == 1 ? QStringLiteral(", 1 event") : QStringLiteral(", %1 events").arg(count);
   }
   Image1->setAccessibleDescription(description);
+}
+
+void TForm1::RedrawPage() {
+  PageCanvas.SetScale(Image1->devicePixelRatioF());
+  DrawShownMonth(PageCanvas);
+  ShowCanvas();
+}
+
+void TForm1::ShowCanvas() {
+  QImage picture = PageCanvas.Image();
+  picture.setDevicePixelRatio(PageCanvas.Scale());
+  Image1->SetPicture(picture);
+}
+
+QImage TForm1::SavedPage() const {
+  const QImage& shown = Image1->Picture();
+  if (shown.isNull() || shown.devicePixelRatio() == 1.0) return shown;
+  ImageCanvas canvas(kPageWidth, kPageHeight);
+  DrawShownMonth(canvas);
+  return canvas.Image();
+}
+
+void TForm1::DrawShownMonth(Canvas& canvas) const {
+  const CalendarEngine shown = CalendarEngine::ForMonth(shownYear_, shownMonth_);
+  CalendarPage page(shown, canvas);
+  page.SetEvents(shownEvents_);
+  page.DrawPage();
 }
 
 void TForm1::Button1Click(QObject*) {
@@ -401,9 +441,26 @@ QPrinter& TForm1::CurrentPrinter() {
 
 void TForm1::print1Click(QObject*) {
   // The client area as it is on screen now, below the menu bar: the page in
-  // its margins, or the input controls.
-  const QImage shown = centralWidget()->grab().toImage();
-  PrintImage(CurrentPrinter(), shown);
+  // its margins, or the input controls. Each is drawn for the printer, not
+  // copied from the screen.
+  PrintPages(CurrentPrinter(), 1, [this](QPainter& painter, int) {
+    QWidget* client = centralWidget();
+    if (!Image1->isVisibleTo(this) || Image1->Picture().isNull()) {
+      // The controls paint themselves at the printer's resolution (Qt does
+      // that through a bitmap of the printer's dots, kept lossless here).
+      painter.setRenderHint(QPainter::LosslessImageRendering);
+      client->render(&painter, QPoint(), QRegion(),
+                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
+      return;
+    }
+    // The page covers everything else the window shows in this state (the
+    // prompt labels lie beneath it): the margins, then the page drawn again
+    // as lines and text.
+    painter.fillRect(client->rect(), client->palette().window());
+    painter.translate(Image1->pos());
+    PainterCanvas canvas(painter, kPageWidth, kPageHeight);
+    DrawShownMonth(canvas);
+  });
 }
 
 void TForm1::CreateSaveDialog() {
@@ -432,7 +489,8 @@ void TForm1::saveimage1Click(QObject*) {
   const QStringList chosen = SaveDialog1->selectedFiles();
   if (chosen.isEmpty()) return;
   // No page since start: there is nothing to save, and nothing is said.
-  const QImage& page = Image1->Picture();
+  // A page drawn for a high-resolution screen is saved as drawn for 96 dpi.
+  const QImage page = SavedPage();
   if (page.isNull()) return;
   // The page is saved even while hidden after new: it is still the last one.
   SaveBmpFile(page, NativeFileName(chosen.first()));

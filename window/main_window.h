@@ -129,9 +129,23 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   void ReadInputs();
   void BuildCalendar();
   void DrawPage();
+  // The shown page drawn again for the picture box's current device-pixel ratio.
+  void RedrawPage();
+  // The canvas's page, handed to the picture box at the ratio it was drawn for.
+  void ShowCanvas();
+  // The shown page as save image writes it: 561 x 353 whatever the screen.
+  QImage SavedPage() const;
+  // The shown month with its events on any canvas: for a new screen ratio,
+  // the saved picture and the printer.
+  void DrawShownMonth(Canvas& canvas) const;
 
   ImageCanvas PageCanvas;
   CalendarPage Page;
+  // The month of the page shown, which later commands may no longer hold in
+  // the fields (a month out of range ends a command without a page).
+  int32_t shownYear_ = 0;
+  int32_t shownMonth_ = 0;
+  std::vector<DayEventLines> shownEvents_;  // the shown month's, as drawn
   ErrorHandler errorHandler_;
   std::unique_ptr<QPrinter> printer_;
   bool placed_ = false;

@@ -15,7 +15,13 @@ void PictureBox::SetPicture(const QImage& picture) {
 
 const QImage& PictureBox::Picture() const { return picture_; }
 
+void PictureBox::SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+
 void PictureBox::paintEvent(QPaintEvent*) {
+  // The window moved to a screen of another ratio, or the screen's changed.
+  if (redraw_ && !picture_.isNull() && picture_.devicePixelRatio() != devicePixelRatioF()) {
+    redraw_();
+  }
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
   if (!picture_.isNull()) painter.drawImage(0, 0, picture_);

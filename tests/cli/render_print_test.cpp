@@ -1,6 +1,6 @@
 // monthpage-render --print on a private print scheduler: the job holds the
-// same pages, placed and scaled the same, as the window's print of those
-// pictures; a missing or unknown printer is reported and nothing printed.
+// pages, placed and sized as the window prints them, as lines and text; a
+// missing or unknown printer is reported and nothing printed.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -61,6 +61,7 @@ struct PrintCase {
   const char* queue;
   std::vector<std::pair<int32_t, int>> months;
   QStringList environment;
+  QStringList titles;
 };
 
 void PrintTo(const PrintCase& c, std::ostream* out) { *out << c.name; }
@@ -78,34 +79,52 @@ TEST_P(RenderPrintJob, PrintsThePagesAsTheWindowDoes) {
   const char* other = std::string(c.queue) == kPlainQueue ? kBorderedQueue : kPlainQueue;
   EXPECT_FALSE(std::filesystem::exists(cups.OutputFile(other)));
 
-  // The window's print of the same pictures on the same queue, for comparison.
-  cups.ClearOutput(c.queue);
-  std::vector<QImage> pictures;
-  for (const auto& [year, month] : c.months) pictures.push_back(PageImage(year, month));
-  QPrinter printer(QPrinterInfo::printerInfo(c.queue), QPrinter::HighResolution);
-  PrintImages(printer, pictures);
-  const std::vector<QImage> expected = PrintedPages(c.queue);
-  ASSERT_EQ(expected.size(), printed.size());
+  // Each page as lines and text at the printer's resolution, at the corner of
+  // the printable area (the bordered queue's quarter inch is 24 window
+  // pixels) at its on-screen size: the rules lie on the window's pixels
+  // 62k and 39k, to the middle of the pixel, within a pixel.
+  const double margin = std::string(c.queue) == kPlainQueue ? 0 : 24;
   for (std::size_t i = 0; i < printed.size(); ++i) {
-    EXPECT_TRUE(printed[i] == expected[i]) << "page " << i + 1;
+    SCOPED_TRACE("page " + std::to_string(i + 1));
+    // Row 83 crosses the vertical rules above the first week's numbers;
+    // column 498 the horizontal rules right of the last vertical one.
+    const std::vector<double> across = DarkRuns(printed[i], true, static_cast<int>(margin + 83));
+    const std::vector<double> down = DarkRuns(printed[i], false, static_cast<int>(margin + 498));
+    ASSERT_EQ(across.size(), 8u);
+    ASSERT_EQ(down.size(), 8u);
+    for (int k = 1; k <= 8; ++k) {
+      EXPECT_NEAR(across[k - 1], margin + 62 * k + 0.5, 1.0) << "vertical rule " << k;
+      EXPECT_NEAR(down[k - 1], margin + 39 * k + 0.5, 1.0) << "horizontal rule " << k;
+    }
   }
+  const QString text = TextInPdf(cups.OutputFile(c.queue));
+  for (const QString& title : c.titles) {
+    EXPECT_TRUE(text.contains(title)) << title.toStdString() << " in\n" << text.toStdString();
+  }
+  EXPECT_EQ(PicturesInPdf(cups.OutputFile(c.queue)).size(), 0u) << "a page printed as a picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Queues, RenderPrintJob,
-    ::testing::Values(
-        PrintCase{"DefaultQueue", {"--print", "2008", "2"}, kPlainQueue, {{2008, 2}}, {}},
-        PrintCase{"NamedQueueSeveralPages",
-                  {"--print", "--printer", kBorderedQueue, "2027", "1-2"},
-                  kBorderedQueue,
-                  {{2027, 1}, {2027, 2}},
-                  {}},
-        // Printing needs no screen either.
-        PrintCase{"UnusablePlatformVariable",
-                  {"--print", "--printer=monthpage", "2008", "2"},
-                  kPlainQueue,
-                  {{2008, 2}},
-                  {"QT_QPA_PLATFORM=xcb"}}),
+    ::testing::Values(PrintCase{"DefaultQueue",
+                                {"--print", "2008", "2"},
+                                kPlainQueue,
+                                {{2008, 2}},
+                                {},
+                                {"FEBRUARY 2008"}},
+                      PrintCase{"NamedQueueSeveralPages",
+                                {"--print", "--printer", kBorderedQueue, "2027", "1-2"},
+                                kBorderedQueue,
+                                {{2027, 1}, {2027, 2}},
+                                {},
+                                {"JANUARY 2027", "FEBRUARY 2027"}},
+                      // Printing needs no screen either.
+                      PrintCase{"UnusablePlatformVariable",
+                                {"--print", "--printer=monthpage", "2008", "2"},
+                                kPlainQueue,
+                                {{2008, 2}},
+                                {"QT_QPA_PLATFORM=xcb"},
+                                {"FEBRUARY 2008"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderPrint, UnknownPrinterIsNamedAndNothingPrinted) {

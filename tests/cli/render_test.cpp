@@ -127,6 +127,57 @@ const RefusalCase kRefusals[] = {
      {"-2147483648:2147483647", "1", "OUT.pdf"},
      "4294967296 pages asked for; one run draws at most 10000",
      false},
+    // A page drawn larger: a positive decimal, for pictures only, and no
+    // larger than 2^28 = 268435456 pixels: 36.817 gives 20654 x 12996 =
+    // 268419384, 36.818 gives 20655 x 12997 = 268453035.
+    {"ScaleZero",
+     {"--scale", "0", "2008", "2", "OUT.png"},
+     "the scale must be greater than 0, not 0",
+     false},
+    {"ScaleNegative",
+     {"--scale=-2", "2008", "2", "OUT.png"},
+     "the scale must be greater than 0, not -2",
+     false},
+    {"ScaleNotANumber",
+     {"--scale", "two", "2008", "2", "OUT.png"},
+     "'two' is not a valid scale (a decimal number such as 2 or 1.5)",
+     false},
+    {"ScaleWithUnit",
+     {"--scale", "2x", "2008", "2", "OUT.png"},
+     "'2x' is not a valid scale (a decimal number such as 2 or 1.5)",
+     false},
+    {"ScaleEmpty",
+     {"--scale=", "2008", "2", "OUT.png"},
+     "'' is not a valid scale (a decimal number such as 2 or 1.5)",
+     false},
+    {"ScaleNotFinite",
+     {"--scale", "inf", "2008", "2", "OUT.png"},
+     "'inf' is not a valid scale (a decimal number such as 2 or 1.5)",
+     false},
+    {"ScalePastTwoToThe28Pixels",
+     {"--scale", "36.818", "2008", "2", "OUT.png"},
+     "scale 36.818 makes a page of more than 2^28 pixels",
+     false},
+    {"ScaleFarPastTheLimit",
+     {"--scale", "1e300", "2008", "2", "OUT.png"},
+     "'1e300' is not a valid scale (a decimal number such as 2 or 1.5)",
+     false},
+    {"ScaleWithoutAPixel",
+     {"--scale", "0.001", "2008", "2", "OUT.png"},
+     "scale 0.001 leaves the page without a pixel",
+     false},
+    {"ScaleOnAPdf",
+     {"--scale", "2", "2008", "2", "OUT.pdf"},
+     "--scale is for BMP and PNG files; PDF and SVG are drawn as vectors",
+     true},
+    {"ScaleOnAnSvg",
+     {"--scale", "2", "--format", "svg", "2008", "2", "OUT"},
+     "--scale is for BMP and PNG files; PDF and SVG are drawn as vectors",
+     true},
+    {"ScaleWhenPrinting",
+     {"--print", "--scale", "2", "2008", "2"},
+     "--scale is for BMP and PNG files",
+     true},
 };
 
 class RenderRefusal : public RenderProcess, public ::testing::WithParamInterface<RefusalCase> {};
@@ -159,8 +210,8 @@ TEST(RenderOptions, HelpAndVersionGoToStandardOutput) {
   // Every option, and an example of each use: one page, a year of PNGs, a
   // year in one PDF, printing.
   for (const char* text :
-       {"--format bmp|png|pdf|svg", "--paper page|a4|letter", "--fit", "--print ", "--printer NAME",
-        "--help", "--version", "monthpage-render 2008 2 feb.bmp",
+       {"--format bmp|png|pdf|svg", "--paper page|a4|letter", "--fit", "--scale S", "--print ",
+        "--printer NAME", "--help", "--version", "monthpage-render 2008 2 feb.bmp",
         "monthpage-render 2027 all cal-%m.png", "monthpage-render 2027 all year.pdf",
         "monthpage-render --print 2027 5", "Exit status"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
@@ -212,6 +263,45 @@ TEST_P(RenderPage, WritesTheMonthsPageSilently) {
 
 INSTANTIATE_TEST_SUITE_P(Months, RenderPage, ::testing::ValuesIn(kPages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A page's pixels never depend on the screen: Qt's scale factor changes the
+// hinting of fonts that leave it to the platform.
+TEST_F(RenderProcess, ScreenScaleFactorLeavesTheBitmapAsItIs) {
+  for (const char* factor : {"2", "1.5", "1.25"}) {
+    const Result result = RunBare(MONTHPAGE_RENDER, {"2008", "2", PathOf("page.bmp")}, {}, {},
+                                  {QString("QT_SCALE_FACTOR=") + factor});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QImage image(PathOf("page.bmp"), "BMP");
+    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == PageImage(2008, 2)) << factor;
+  }
+}
+
+// --scale S: the page s times as large each way, each side rounded to the
+// nearest pixel, and drawn at that size rather than enlarged.
+TEST_F(RenderProcess, ScaleDrawsTheLargerPicture) {
+  struct Case {
+    const char* scale;
+    double value;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"1", 1, {561, 353}},           {"2", 2, {1122, 706}},
+      {"1.5", 1.5, {842, 530}},        // 841.5 and 529.5 round up
+      {"1.25", 1.25, {701, 441}},      // 701.25 and 441.25 round down
+      {"3.125", 3.125, {1753, 1103}},  // 300 dpi
+  };
+  for (const Case& c : cases) {
+    const QString file = PathOf(QString("page-%1.png").arg(c.scale));
+    const Result result = Render({"--scale", c.scale, "2008", "2", file});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const QImage image(file, "PNG");
+    EXPECT_EQ(image.size(), c.size) << c.scale;
+    ImageCanvas canvas(561, 353, c.value);
+    DrawMonth(canvas, 2008, 2);
+    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == canvas.Image()) << c.scale;
+  }
+}
 
 TEST_F(RenderProcess, DashWritesTheSameBitmapToStandardOutput) {
   const Result toFile = Render({"2008", "2", PathOf("feb.bmp")});

@@ -55,14 +55,14 @@ bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 // own pid) when the test ends.
 class XServer {
  public:
-  explicit XServer(const QString& folder) {
+  explicit XServer(const QString& folder, const QString& screen = "1024x768x24") {
     const QString numberFile = folder + "/display";
     // The shell hands Xvfb descriptor 3 for the display number and then
     // becomes Xvfb, so the process's pid is the server's.
     server_.start("sh", {"-c",
-                         "exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>\"$0\" "
+                         "exec Xvfb -displayfd 3 -screen 0 \"$1\" -nolisten tcp 3>\"$0\" "
                          "2>/dev/null",
-                         numberFile});
+                         numberFile, screen});
     if (!server_.waitForStarted(5000)) return;
     PollUntil(
         [&] {
@@ -102,7 +102,7 @@ class CalendarEndToEnd : public ::testing::Test {
     // First: it points this process's environment, which the program
     // inherits, at the private scheduler.
     cups_ = std::make_unique<PrivateCups>();
-    x_ = std::make_unique<XServer>(folder_.path());
+    x_ = std::make_unique<XServer>(folder_.path(), ScreenSize());
     ASSERT_FALSE(x_->Display().isEmpty()) << "Xvfb did not start";
 
     env_ = QProcessEnvironment::systemEnvironment();
@@ -240,6 +240,20 @@ class CalendarEndToEnd : public ::testing::Test {
     return Run("xprop", QStringList{"-id", window} + names);
   }
 
+  // The X screen's size and depth, as Xvfb takes it.
+  virtual QString ScreenSize() const { return "1024x768x24"; }
+
+  // Starts the program and waits for its window; false if it did not appear.
+  bool StartProgram() {
+    program_.setProcessEnvironment(env_);
+    program_.start(MONTHPAGE_EXE, {});
+    if (!program_.waitForStarted(5000)) return false;
+    window_ = Run("timeout", {"30", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                              "^monthpage calendar$"})
+                  .section('\n', 0, 0);
+    return !window_.isEmpty();
+  }
+
   QTemporaryDir folder_;
   std::unique_ptr<PrivateCups> cups_;
   std::unique_ptr<XServer> x_;
@@ -249,13 +263,7 @@ class CalendarEndToEnd : public ::testing::Test {
 };
 
 TEST_F(CalendarEndToEnd, TypedMonthIsShownSavedPrintedAndExitEndsTheProgram) {
-  program_.setProcessEnvironment(env_);
-  program_.start(MONTHPAGE_EXE, {});
-  ASSERT_TRUE(program_.waitForStarted(5000));
-  window_ = Run("timeout", {"30", "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                            "^monthpage calendar$"})
-                .section('\n', 0, 0);
-  ASSERT_FALSE(window_.isEmpty()) << "the window did not appear";
+  ASSERT_TRUE(StartProgram()) << "the window did not appear";
   ASSERT_TRUE(
       PollUntil([&] { return WindowGeometry().width() == kInputClient.width(); }, kDeadline));
 
@@ -290,8 +298,6 @@ TEST_F(CalendarEndToEnd, TypedMonthIsShownSavedPrintedAndExitEndsTheProgram) {
   // 1 February 2008 was a Friday, and 2008 a leap year.
   EXPECT_EQ(page_cells::WrongDayCells(screen, 6, 29, page), "");
 
-  const int menuHeight = window.height() - kPageClient.height();
-
   // main > save image: the file dialog comes up with the focus in its name
   // field; type a name with no extension and press Enter.
   const QStringList before = VisibleWindows();
@@ -321,20 +327,16 @@ TEST_F(CalendarEndToEnd, TypedMonthIsShownSavedPrintedAndExitEndsTheProgram) {
   EXPECT_EQ(page_cells::WrongDayCells(file, 6, 29), "");
 
   // Print by its shortcut: one sheet arrives on the default queue, carrying
-  // the client area as the screen shows it.
+  // the page where the client area shows it, drawn as lines and text.
   ASSERT_TRUE(Focus(window_, {5, window.height() - 5}));
   Run("xdotool", {"key", "ctrl+p"});
   ASSERT_TRUE(cups_->WaitForJob("monthpage", kDeadline)) << cups_->Diagnostics();
-  EXPECT_EQ(RenderPdfPages(cups_->OutputFile("monthpage")).size(), 1u);
-  const std::vector<QImage> printed = PicturesInPdf(cups_->OutputFile("monthpage"));
-  ASSERT_EQ(printed.size(), 1u);
-  ASSERT_EQ(printed.front().size(), kPageClient);
-  QImage shot = Screenshot().convertToFormat(QImage::Format_RGB32);
-  // The screenshot's file is labelled sRGB, the printed picture not at all.
-  shot.setColorSpace(QColorSpace());
-  const QRect client(window.x(), window.y() + menuHeight, kPageClient.width(),
-                     kPageClient.height());
-  EXPECT_EQ(printed.front(), shot.copy(client));
+  const std::vector<QImage> sheets = RenderPdfPages(cups_->OutputFile("monthpage"));
+  ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_TRUE(page_cells::GridDrawn(sheets.front(), kPageOrigin));
+  EXPECT_EQ(page_cells::WrongDayCells(sheets.front(), 6, 29, kPageOrigin), "");
+  EXPECT_TRUE(TextInPdf(cups_->OutputFile("monthpage")).contains("FEBRUARY 2008"));
+  EXPECT_TRUE(PicturesInPdf(cups_->OutputFile("monthpage")).empty());
 
   // main > exit.
   ChooseFromMain("x");
@@ -343,5 +345,77 @@ TEST_F(CalendarEndToEnd, TypedMonthIsShownSavedPrintedAndExitEndsTheProgram) {
   EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program_.exitCode(), 0);
 }
+
+// The window on a screen at 200 % and 150 % (Qt's scale factor): the page
+// on the screen is, pixel for pixel, the picture monthpage-render draws at
+// that scale.
+class ScaledScreen : public CalendarEndToEnd, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // Large enough that the window at 200 % fits whole.
+  QString ScreenSize() const override { return "2600x1800x24"; }
+};
+
+TEST_P(ScaledScreen, PageOnScreenIsTheRenderersPictureAtThatScale) {
+  const QString factor = GetParam();
+  const double scale = factor.toDouble();
+  env_.insert("QT_SCALE_FACTOR", factor);
+  ASSERT_TRUE(StartProgram()) << "the window did not appear";
+  ASSERT_TRUE(PollUntil(
+      [&] { return WindowGeometry().width() >= kInputClient.width() * scale - 1; }, kDeadline));
+  // "ok" on the fields as they start (year 20, month 1): the focus starts in
+  // the year field, and "ok" is two Tabs on.
+  ASSERT_TRUE(Focus(window_, {5, WindowGeometry().height() - 5}));
+  Run("xdotool", {"key", "Tab", "Tab", "space"});
+  ASSERT_TRUE(PollUntil([&] { return WindowGeometry().width() >= kPageClient.width() * scale - 1; },
+                        kDeadline))
+      << "no page after ok";
+
+  const QString file = folder_.path() + "/rendered.png";
+  QProcess render;
+  render.setProcessEnvironment(env_);
+  render.start(MONTHPAGE_RENDER, {"--scale", factor, "20", "1", file});
+  ASSERT_TRUE(render.waitForFinished(30000));
+  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  const QImage rendered = QImage(file).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(rendered.size(),
+            QSize(static_cast<int>(561 * scale + 0.5), static_cast<int>(353 * scale + 0.5)));
+
+  // The picture box covers 561 x 353 window pixels, 841.5 x 529.5 device
+  // pixels at 150 %: the screen shows the whole device pixels of that, and
+  // the picture's last half-covered row and column (white, beyond the rules)
+  // fall to the window around it.
+  const QImage covered =
+      rendered.copy(0, 0, static_cast<int>(561 * scale), static_cast<int>(353 * scale));
+
+  // Where the page should be: the client area's bottom-left corner is the
+  // window's, and the page stands 70 and 10 window pixels into it. Qt rounds
+  // the window's parts to device pixels its own way, so the page is looked
+  // for within a pixel or two of that.
+  const QRect window = WindowGeometry();
+  const QPoint expected(
+      window.x() + static_cast<int>(kPageOrigin.x() * scale),
+      window.bottom() + 1 - static_cast<int>((kPageClient.height() - kPageOrigin.y()) * scale));
+  bool found = false;
+  PollUntil(
+      [&] {
+        QImage shot = Screenshot().convertToFormat(QImage::Format_RGB32);
+        shot.setColorSpace(QColorSpace());
+        for (int dy = -3; dy <= 3 && !found; ++dy) {
+          for (int dx = -3; dx <= 3 && !found; ++dx) {
+            found = shot.copy(QRect(expected + QPoint(dx, dy), covered.size())) == covered;
+          }
+        }
+        return found;
+      },
+      kDeadline);
+  EXPECT_TRUE(found) << "the page on the screen near " << expected.x() << "," << expected.y()
+                     << " is not monthpage-render --scale " << factor.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, ScaledScreen, ::testing::Values("2", "1.5"),
+                         [](const auto& info) {
+                           return std::string(info.param) == "2" ? "TwoHundredPercent"
+                                                                 : "OneHundredFiftyPercent";
+                         });
 
 }  // namespace

@@ -54,11 +54,40 @@ std::vector<QImage> RenderPdfPages(const std::filesystem::path& pdf, int dpi) {
   return RunPdfTool("pdftoppm", {"-r", QString::number(dpi), "-png"}, pdf, "page");
 }
 
+QImage RenderPdfArea(const std::filesystem::path& pdf, int dpi, const QRect& area) {
+  const std::vector<QImage> pages =
+      RunPdfTool("pdftoppm",
+                 {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-x", QString::number(area.x()),
+                  "-y", QString::number(area.y()), "-W", QString::number(area.width()), "-H",
+                  QString::number(area.height()), "-png"},
+                 pdf, "area");
+  return pages.empty() ? QImage() : pages.front();
+}
+
 std::vector<QImage> PicturesInPdf(const std::filesystem::path& pdf) {
   // -png writes every picture losslessly, whatever its encoding in the PDF.
   std::vector<QImage> pictures = RunPdfTool("pdfimages", {"-png"}, pdf, "picture");
   for (QImage& picture : pictures) picture = picture.convertToFormat(QImage::Format_RGB32);
   return pictures;
+}
+
+QString TextInPdf(const std::filesystem::path& pdf) {
+  QString program = QStandardPaths::findExecutable("pdftotext");
+  if (program.isEmpty())
+    program = QStandardPaths::findExecutable("pdftotext", {"/usr/bin", "/bin"});
+  if (program.isEmpty()) {
+    ADD_FAILURE() << "pdftotext not found: install poppler-utils (scripts/install-deps.sh)";
+    return {};
+  }
+  QProcess run;
+  run.start(program, {QString::fromStdString(pdf.string()), "-"});
+  if (!run.waitForFinished(30000) || run.exitStatus() != QProcess::NormalExit ||
+      run.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext failed on " << pdf << ": "
+                  << run.readAllStandardError().toStdString();
+    return {};
+  }
+  return QString::fromUtf8(run.readAllStandardOutput());
 }
 
 std::vector<double> DarkRuns(const QImage& page, bool alongRow, int at) {

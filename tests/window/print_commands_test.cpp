@@ -1,6 +1,6 @@
 // Print and print options offscreen, through a private print scheduler: the
 // client area arrives as a one-page PDF at the printable area's corner at its
-// on-screen size, on the queue chosen in print options.
+// on-screen size, drawn as lines and text, on the queue chosen in print options.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -93,13 +93,14 @@ class PrintCommand : public ::testing::Test {
     return sheets.front();
   }
 
-  // The print carries the client area as one picture, pixel for pixel as the
-  // window shows it (no lossy compression, no menu bar).
-  void ExpectPrintedPictureIsTheClientArea(const char* queue) {
-    const std::vector<QImage> pictures = PicturesInPdf(cups.OutputFile(queue));
-    ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(pictures.front(),
-              form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  // The page is printed as lines and text, not as a picture of the screen:
+  // its texts are found by a search, and the print holds no picture at all.
+  static void ExpectPageAsTextNotPicture(const std::filesystem::path& pdf) {
+    const QString text = TextInPdf(pdf);
+    for (const char* expected : {"FEBRUARY 2008", "THUR", "29"}) {
+      EXPECT_TRUE(text.contains(expected)) << expected << " in\n" << text.toStdString();
+    }
+    EXPECT_EQ(PicturesInPdf(pdf).size(), 0u);
   }
 
   // Runs print options, picking `queue` and confirming or cancelling.
@@ -149,12 +150,36 @@ void ExpectPageStateAt(const QImage& sheet, double margin) {
              RulesAt(margin, 10, 39), "horizontal");
 }
 
+// At the printer's own resolution (a PDF file prints at 1200 dpi, 12.5 dots
+// a window pixel) the rules lie within a dot of where the window's pixels put
+// them: across the middle of the window pixel 70 + 62k, and down that of
+// 10 + 39k, on a sheet printable to its edge.
+void ExpectRulesAtPrinterResolution(const std::filesystem::path& pdf) {
+  constexpr int kDpi = 1200;
+  constexpr double kDots = kDpi / 96.0;
+  const auto dots = [&](double pixels) { return static_cast<int>(pixels * kDots); };
+  // One row through the first week row above its numbers, one column
+  // between the last vertical rule and the horizontal rules' ends.
+  const QImage row = RenderPdfArea(pdf, kDpi, QRect(0, dots(10 + 83.5), dots(731), 1));
+  const QImage column = RenderPdfArea(pdf, kDpi, QRect(dots(70 + 498.5), 0, 1, dots(373)));
+  ASSERT_FALSE(row.isNull());
+  ASSERT_FALSE(column.isNull());
+  const std::vector<double> across = DarkRuns(row, true, 0);
+  const std::vector<double> down = DarkRuns(column, false, 0);
+  ASSERT_EQ(across.size(), 8u);
+  ASSERT_EQ(down.size(), 8u);
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_NEAR(across[k - 1], (70 + 62 * k + 0.5) * kDots, 1.0) << "vertical rule " << k;
+    EXPECT_NEAR(down[k - 1], (10 + 39 * k + 0.5) * kDots, 1.0) << "horizontal rule " << k;
+  }
+}
+
 TEST_F(PrintCommand, PrintsTheShownPageAtThePrintableCornerAtScreenSize) {
   ShowFebruary2008();
   form->print1->trigger();
   EXPECT_TRUE(errors.empty());
   ExpectPageStateAt(PrintedSheet(kPlainQueue), kPlainMarginPixels);
-  ExpectPrintedPictureIsTheClientArea(kPlainQueue);
+  ExpectPageAsTextNotPicture(cups.OutputFile(kPlainQueue));
 }
 
 // In the input state the input controls are printed, not the hidden page.
@@ -177,7 +202,12 @@ TEST_F(PrintCommand, InputStatePrintsTheInputControls) {
   }
   // The window's own background between them is not paper white.
   EXPECT_LT(qGray(sheet.pixel(static_cast<int>(m + 198), static_cast<int>(m + 46))), 250);
-  ExpectPrintedPictureIsTheClientArea(kPlainQueue);
+  // The controls drawn at the printer's resolution, not the screen's: a
+  // picture of them holds the printer's dots for each window pixel.
+  const std::vector<QImage> pictures = PicturesInPdf(cups.OutputFile(kPlainQueue));
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_GE(pictures.front().width(), kInputClient.width() * 3);
+  EXPECT_FALSE(TextInPdf(cups.OutputFile(kPlainQueue)).contains("FEBRUARY"));
 }
 
 // No printer listed: the message box says so and no job is made. Once a
@@ -294,6 +324,8 @@ TEST_P(PrintToChosenFile, PrintsIntoTheFileQueueOrNoQueue) {
   const std::vector<QImage> sheets = RenderPdfPages(file);
   ASSERT_EQ(sheets.size(), 1u);
   ExpectPageStateAt(sheets.front(), 0);
+  ExpectPageAsTextNotPicture(file);
+  ExpectRulesAtPrinterResolution(file);
   EXPECT_EQ(cups.JobCount(), jobsBefore);
 }
 
