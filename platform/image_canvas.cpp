@@ -37,9 +37,14 @@ int ImageCanvas::Width() const { return image_.width(); }
 int ImageCanvas::Height() const { return image_.height(); }
 
 void ImageCanvas::Clear() {
-  // A new image rather than a fill: a copy the window still shows keeps the
-  // old page instead of changing under it.
-  image_ = WhiteImage(image_.width(), image_.height());
+  // Filled in place when no one holds a copy of the picture. A copy the
+  // window still shows keeps the old page: then a new white image, since a
+  // fill would first copy the old page only to paint over it.
+  if (image_.isDetached()) {
+    image_.fill(Qt::white);
+  } else {
+    image_ = WhiteImage(image_.width(), image_.height());
+  }
   pen_ = QPoint(0, 0);
 }
 
