@@ -1,4 +1,4 @@
-// PNG, PDF and SVG encodings of the page picture.
+// PNG and PDF encodings of the page picture, and the sheet of a vector page.
 #include "page_formats.h"
 
 #include <QBuffer>
@@ -8,7 +8,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -50,6 +49,8 @@ std::optional<QImage> TwoColourPicture(const QImage& image) {
   return bits;
 }
 
+}  // namespace
+
 QPageLayout SheetFor(const SheetLayout& layout, int width, int height) {
   const QPageLayout::Orientation portrait = QPageLayout::Portrait;
   switch (layout.paper) {
@@ -68,13 +69,10 @@ QPageLayout SheetFor(const SheetLayout& layout, int width, int height) {
                      portrait, QMarginsF(), QPageLayout::Point);
 }
 
-// How much the picture is scaled on the sheet: 1 at its on-screen size.
 double ScaleOn(const QPageLayout& sheet, const SheetLayout& layout, int width) {
   if (!layout.fit) return 1.0;
   return sheet.paintRect(QPageLayout::Point).width() * kPixelsPerInch / kPointsPerInch / width;
 }
-
-}  // namespace
 
 QByteArray EncodePng(const QImage& image) {
   QByteArray bytes;
@@ -111,33 +109,5 @@ QByteArray EncodePdf(int pageCount, int width, int height, const SheetLayout& la
     draw(page, canvas);
   }
   if (!painter.end()) throw WriteError("Cannot finish the PDF document");
-  return bytes;
-}
-
-QByteArray EncodeSvg(int width, int height, const SheetLayout& layout, const DrawPage& draw) {
-  const QPageLayout sheet = SheetFor(layout, width, height);
-  const double pixelsPerPoint = kPixelsPerInch / kPointsPerInch;
-  const QSizeF sheetPixels = sheet.fullRect(QPageLayout::Point).size() * pixelsPerPoint;
-  const QPointF corner = sheet.paintRect(QPageLayout::Point).topLeft() * pixelsPerPoint;
-
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setTitle("Calendar page");
-  generator.setDescription("Drawn by monthpage-render");
-  generator.setResolution(static_cast<int>(kPixelsPerInch));
-  generator.setSize(sheetPixels.toSize());
-  generator.setViewBox(QRectF(QPointF(0, 0), sheetPixels));
-
-  QPainter painter;
-  if (!painter.begin(&generator)) throw WriteError("Cannot start the SVG document");
-  painter.translate(corner);
-  const double scale = ScaleOn(sheet, layout, width);
-  painter.scale(scale, scale);
-  PainterCanvas canvas(painter, width, height);
-  draw(0, canvas);
-  if (!painter.end()) throw WriteError("Cannot finish the SVG document");
   return bytes;
 }
