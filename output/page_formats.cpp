@@ -1,6 +1,8 @@
 // PNG and PDF encodings of the page picture, and the sheet of a vector page.
 #include "page_formats.h"
 
+#include <png.h>
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <QMarginsF>
@@ -8,45 +10,83 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <algorithm>
-#include <optional>
+#include <csetjmp>
 #include <string>
+#include <vector>
 
 #include "painter_canvas.h"
 
 namespace {
 
-// The page is black on white. As a one-bit picture its PNG encodes in about
-// 0.2 ms at zlib's default level (about 1 KB); as 32-bit colour, at any level,
-// it takes 6 to 11 ms, more than starting the whole program.
-std::optional<QImage> TwoColourPicture(const QImage& image) {
-  if (image.format() != QImage::Format_RGB32) return std::nullopt;
-  const QRgb black = qRgb(0, 0, 0);
-  const QRgb white = qRgb(255, 255, 255);
-  QImage bits(image.size(), QImage::Format_Mono);
-  bits.setColorTable({black, white});
-  bits.setDotsPerMeterX(image.dotsPerMeterX());
-  bits.setDotsPerMeterY(image.dotsPerMeterY());
+constexpr int kPngLevel = 6;
+
+// The page is black on white. As a one-bit picture its PNG encodes in a
+// fraction of a millisecond (about 1 KB); as 32-bit colour, at any level, it
+// takes 6 to 11 ms, more than starting the whole program.
+//
+// Packs a 32-bit picture into one bit a pixel, 1 for white, rows of stride
+// bytes; false if it holds any colour but black and white. No branch on a
+// pixel: eight are compared and packed at a time.
+bool PackTwoColours(const QImage& image, uchar* bits, qsizetype stride) {
+  constexpr QRgb kColour = 0x00ffffffu;
   const int width = image.width();
-  const int height = image.height();
-  for (int y = 0; y < height; ++y) {
+  const int whole = width / 8 * 8;
+  unsigned others = 0;  // not 0: some pixel was neither black nor white
+  for (int y = 0; y < image.height(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    uchar* to = bits.scanLine(y);
+    uchar* to = bits + y * stride;
     for (int x0 = 0; x0 < width; x0 += 8) {
-      uchar byte = 0;
-      const int end = std::min(width, x0 + 8);
-      for (int x = x0; x < end; ++x) {
-        const QRgb pixel = from[x] | 0xff000000u;
-        if (pixel == white) {
-          byte |= static_cast<uchar>(0x80 >> (x - x0));
-        } else if (pixel != black) {
-          return std::nullopt;
-        }
+      const int count = x0 < whole ? 8 : width - x0;
+      unsigned byte = 0;
+      for (int i = 0; i < count; ++i) {
+        const QRgb colour = from[x0 + i] & kColour;
+        const unsigned white = colour == kColour;
+        byte |= white << (7 - i);
+        others |= (colour != 0) & !white;
       }
-      to[x0 >> 3] = byte;
+      to[x0 / 8] = static_cast<uchar>(byte);
     }
   }
-  return bits;
+  return others == 0;
+}
+
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<QByteArray*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+}
+
+void NoFlush(png_structp) {}
+
+// The picture as a one-bit greyscale PNG into bytes, its rows packed in bits
+// (stride bytes a row); false if libpng fails. Nothing here needs unwinding
+// when libpng jumps back on an error.
+bool WriteOneBitPng(const QImage& image, const uchar* bits, qsizetype stride, QByteArray& bytes) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &bytes, AppendPngBytes, NoFlush);
+  // A page is long runs of white with short runs of black: unfiltered rows
+  // compress best.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, kPngLevel);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
+               static_cast<png_uint_32>(image.height()), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
+    png_set_pHYs(png, info, static_cast<png_uint_32>(image.dotsPerMeterX()),
+                 static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
+  }
+  png_write_info(png, info);
+  for (int y = 0; y < image.height(); ++y) {
+    png_write_row(png, bits + y * stride);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 
 }  // namespace
@@ -64,7 +104,8 @@ QPageLayout SheetFor(const SheetLayout& layout, int width, int height) {
     case Paper::kPage:
       break;
   }
-  const QSizeF points(width * kPointsPerInch / kPixelsPerInch, height * kPointsPerInch / kPixelsPerInch);
+  const QSizeF points(width * kPointsPerInch / kPixelsPerInch,
+                      height * kPointsPerInch / kPixelsPerInch);
   return QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                      portrait, QMarginsF(), QPageLayout::Point);
 }
@@ -75,12 +116,24 @@ double ScaleOn(const QPageLayout& sheet, const SheetLayout& layout, int width) {
 }
 
 QByteArray EncodePng(const QImage& image) {
+  if (image.format() == QImage::Format_RGB32) {
+    const qsizetype stride = (image.width() + 7) / 8;
+    std::vector<uchar> bits(static_cast<std::size_t>(stride * image.height()));
+    if (PackTwoColours(image, bits.data(), stride)) {
+      QByteArray bytes;
+      bytes.reserve(16 * 1024);
+      if (!WriteOneBitPng(image, bits.data(), stride, bytes)) {
+        throw WriteError("Cannot encode the picture as PNG");
+      }
+      return bytes;
+    }
+  }
+  // Any other picture is written as it is, by Qt.
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  const std::optional<QImage> twoColours = TwoColourPicture(image);
-  if (!writer.write(twoColours ? *twoColours : image)) {
+  if (!writer.write(image)) {
     throw WriteError("Cannot encode the picture as PNG: " + writer.errorString().toStdString());
   }
   return bytes;

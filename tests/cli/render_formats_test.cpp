@@ -154,11 +154,26 @@ TEST(EncodePng, EveryPictureReadsBackAsTheSamePixels) {
   QImage translucent(40, 30, QImage::Format_ARGB32);
   translucent.fill(qRgba(0, 0, 0, 0));
   translucent.setPixel(5, 5, qRgba(255, 255, 255, 255));
-  for (const QImage& picture : {PageImage(2008, 2), grey, nearlyWhite, translucent}) {
+  // Pixels are packed eight to a byte: widths that leave a part byte at the
+  // end of each row, with black, white and a colour in that part.
+  QImage checker(13, 3, QImage::Format_RGB32);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 13; ++x)
+      checker.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+  }
+  QImage nearlyBlackAtTheEnd = checker;
+  nearlyBlackAtTheEnd.setPixel(12, 1, qRgb(0, 0, 1));
+  QImage oneBlackPixel(1, 1, QImage::Format_RGB32);
+  oneBlackPixel.fill(Qt::black);
+  for (const QImage& picture : {PageImage(2008, 2), grey, nearlyWhite, translucent, checker,
+                                nearlyBlackAtTheEnd, oneBlackPixel}) {
     const QImage back = QImage::fromData(EncodePng(picture), "PNG");
-    EXPECT_TRUE(back.convertToFormat(picture.format()) == picture);
+    EXPECT_TRUE(back.convertToFormat(picture.format()) == picture) << picture.width();
+    EXPECT_EQ(back.dotsPerMeterX(), picture.dotsPerMeterX());
+    EXPECT_EQ(back.dotsPerMeterY(), picture.dotsPerMeterY());
   }
   EXPECT_EQ(QImage::fromData(EncodePng(PageImage(2008, 2)), "PNG").depth(), 1);
+  EXPECT_EQ(QImage::fromData(EncodePng(checker), "PNG").depth(), 1);
 }
 
 // PDF and SVG draw the page again as lines and text. Rasterised at 96 dpi,
@@ -471,7 +486,8 @@ const LoneCase kLoneRuns[] = {
     {"Print", {"--print", "2008", "2"}, "monthpage-print.so"},
 };
 
-class RenderWithoutModules : public RenderProcess, public ::testing::WithParamInterface<LoneCase> {};
+class RenderWithoutModules : public RenderProcess,
+                             public ::testing::WithParamInterface<LoneCase> {};
 
 TEST_P(RenderWithoutModules, NeedsModulesOnlyForSvgAndPrinting) {
   const LoneCase& c = GetParam();

@@ -12,9 +12,9 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QImageWriter>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <string>
 
