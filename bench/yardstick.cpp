@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
 
   const char* const days[] = {"SUN", "MON", "TUE", "WED", "THUR", "FRI", "SAT"};
   for (int i = 0; i < 7; ++i) text(kColumn * (i + 1), kRow + 10, QString("  ") + days[i]);
-  for (int y = kRow; y < kHeight - kRow; y += kRow) painter.drawLine(kColumn, y, kWidth - kColumn, y);
+  for (int y = kRow; y < kHeight - kRow; y += kRow)
+    painter.drawLine(kColumn, y, kWidth - kColumn, y);
   for (int i = 1; i <= 8; ++i) painter.drawLine(kColumn * i, kRow, kColumn * i, kHeight - kRow);
   text(kColumn + 150, kRow - 20, "FEBRUARY 2008");
   for (int day = 1, cell = 5; day <= 29; ++day, ++cell) {

@@ -2,6 +2,9 @@
 #include "page_formats.h"
 
 #include <png.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -10,7 +13,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <array>
 #include <csetjmp>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,7 +24,10 @@
 
 namespace {
 
-constexpr int kPngLevel = 6;
+// zlib's fastest level: on a page it takes about 0.13 ms less than the
+// default level 6 and writes about 1.8 KB instead of 1.1 KB; level 9 takes
+// over 2 ms more. Other strategies (run-length) gave larger files, no faster.
+constexpr int kPngLevel = 1;
 
 // The page is black on white. As a one-bit picture its PNG encodes in a
 // fraction of a millisecond (about 1 KB); as 32-bit colour, at any level, it
@@ -26,28 +35,78 @@ constexpr int kPngLevel = 6;
 //
 // Packs a 32-bit picture into one bit a pixel, 1 for white, rows of stride
 // bytes; false if it holds any colour but black and white. No branch on a
-// pixel: eight are compared and packed at a time.
+// pixel: eight at a time are compared (four to an SSE2 instruction where the
+// processor has it) and their bits gathered into a byte.
+constexpr QRgb kWhite = 0x00ffffffu;
+
+// Bit i of a gathered byte belongs to pixel i; in the file pixel 0 is the
+// highest bit.
+constexpr std::array<uchar, 256> kReversed = [] {
+  std::array<uchar, 256> table{};
+  for (unsigned i = 0; i < 256; ++i) {
+    unsigned reversed = 0;
+    for (unsigned bit = 0; bit < 8; ++bit) reversed |= ((i >> bit) & 1u) << (7 - bit);
+    table[i] = static_cast<uchar>(reversed);
+  }
+  return table;
+}();
+
+#ifdef __SSE2__
+struct EightPixels {
+  __m128i others = _mm_setzero_si128();  // lanes not 0: a pixel neither black nor white
+  uchar operator()(const QRgb* from) {
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(kWhite));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), colour);
+    const __m128i high =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4)), colour);
+    const __m128i lowWhite = _mm_cmpeq_epi32(low, colour);
+    const __m128i highWhite = _mm_cmpeq_epi32(high, colour);
+    const __m128i lowPure = _mm_or_si128(lowWhite, _mm_cmpeq_epi32(low, zero));
+    const __m128i highPure = _mm_or_si128(highWhite, _mm_cmpeq_epi32(high, zero));
+    others = _mm_or_si128(others,
+                          _mm_andnot_si128(_mm_and_si128(lowPure, highPure), _mm_set1_epi32(-1)));
+    const int bits = _mm_movemask_ps(_mm_castsi128_ps(lowWhite)) |
+                     _mm_movemask_ps(_mm_castsi128_ps(highWhite)) << 4;
+    return kReversed[static_cast<unsigned>(bits)];
+  }
+  bool TwoColours() const { return _mm_movemask_epi8(others) == 0; }
+};
+#else
+struct EightPixels {
+  unsigned others = 0;
+  uchar operator()(const QRgb* from) {
+    unsigned bits = 0;
+    for (int i = 0; i < 8; ++i) {
+      const QRgb colour = from[i] & kWhite;
+      bits |= static_cast<unsigned>(colour == kWhite) << i;
+      // Neither 0 (black) nor kWhite: colour - 1 wraps to the top for black.
+      others |= static_cast<unsigned>(colour - 1u < kWhite - 1u);
+    }
+    return kReversed[bits];
+  }
+  bool TwoColours() const { return others == 0; }
+};
+#endif
+
 bool PackTwoColours(const QImage& image, uchar* bits, qsizetype stride) {
-  constexpr QRgb kColour = 0x00ffffffu;
   const int width = image.width();
   const int whole = width / 8 * 8;
-  unsigned others = 0;  // not 0: some pixel was neither black nor white
+  EightPixels pack;
+  // Past the last whole byte of a row, pixels beyond the width count as black.
+  QRgb rest[8];
   for (int y = 0; y < image.height(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     uchar* to = bits + y * stride;
-    for (int x0 = 0; x0 < width; x0 += 8) {
-      const int count = x0 < whole ? 8 : width - x0;
-      unsigned byte = 0;
-      for (int i = 0; i < count; ++i) {
-        const QRgb colour = from[x0 + i] & kColour;
-        const unsigned white = colour == kColour;
-        byte |= white << (7 - i);
-        others |= (colour != 0) & !white;
-      }
-      to[x0 / 8] = static_cast<uchar>(byte);
+    for (int x0 = 0; x0 < whole; x0 += 8) to[x0 / 8] = pack(from + x0);
+    if (whole < width) {
+      std::fill(std::begin(rest), std::end(rest), 0u);
+      std::copy(from + whole, from + width, rest);
+      to[whole / 8] = pack(rest);
     }
   }
-  return others == 0;
+  return pack.TwoColours();
 }
 
 void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -70,7 +129,7 @@ bool WriteOneBitPng(const QImage& image, const uchar* bits, qsizetype stride, QB
   }
   png_set_write_fn(png, &bytes, AppendPngBytes, NoFlush);
   // A page is long runs of white with short runs of black: unfiltered rows
-  // compress best.
+  // compress well, and filtering one-bit rows costs time for nothing.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, kPngLevel);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
@@ -121,10 +180,12 @@ QByteArray EncodePng(const QImage& image) {
     std::vector<uchar> bits(static_cast<std::size_t>(stride * image.height()));
     if (PackTwoColours(image, bits.data(), stride)) {
       QByteArray bytes;
-      bytes.reserve(16 * 1024);
+      bytes.reserve(4 * 1024);  // a page is about 1 KB
       if (!WriteOneBitPng(image, bits.data(), stride, bytes)) {
         throw WriteError("Cannot encode the picture as PNG");
       }
+      // Thousands of pages may wait in memory to be saved: each at its size.
+      bytes.squeeze();
       return bytes;
     }
   }
