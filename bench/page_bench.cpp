@@ -1,5 +1,6 @@
 // Drawing one calendar page onto the real image canvas, alone and followed by
-// BMP encoding, in process. Names are DrawPage/<year> and DrawAndEncodeBmp/<year>.
+// BMP or PNG encoding, in process. Names are DrawPage/<year>,
+// DrawAndEncodeBmp/<year> and DrawAndEncodePng/<year>.
 // DrawPageAtScale/<s> draws February 2008 for a screen or printer with s
 // device pixels per window pixel (1, 2 for 200 %, 3.125 for 300 dpi).
 // SaveYear/<how> saves twelve pages into a fresh folder on the disk.
@@ -14,6 +15,7 @@
 #include "calendar_engine.h"
 #include "calendar_page.h"
 #include "image_canvas.h"
+#include "page_formats.h"
 
 namespace {
 
@@ -51,6 +53,17 @@ void DrawAndEncodeBmp(benchmark::State& state, int32_t year, int32_t month) {
   state.SetBytesProcessed(state.iterations() * 594506);  // one 561 x 353 24-bit BMP
 }
 
+void DrawAndEncodePng(benchmark::State& state, int32_t year, int32_t month) {
+  const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
+  ImageCanvas canvas(kPageWidth, kPageHeight);
+  CalendarPage page(calendar, canvas);
+  for (auto _ : state) {
+    page.DrawPage();
+    const QByteArray bytes = EncodePng(canvas.Image());
+    benchmark::DoNotOptimize(bytes.constData());
+  }
+}
+
 // A year of pages, each synced to the disk before it is in place: one SaveFile
 // call per page (a wait on the disk each) against one SaveFiles call.
 void SaveYear(benchmark::State& state, bool oneCall) {
@@ -78,6 +91,7 @@ BENCHMARK_CAPTURE(DrawPageAtScale, 2, 2.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawPageAtScale, 3.125, 3.125)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawAndEncodeBmp, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawAndEncodeBmp, 2147483647, INT32_MAX, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawAndEncodePng, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SaveYear, SaveFileEach, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(SaveYear, SaveFilesOnce, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 

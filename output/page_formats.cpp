@@ -1,5 +1,10 @@
-// PNG, PDF and SVG encodings of the page picture.
+// PNG and PDF encodings of the page picture, and the sheet of a vector page.
 #include "page_formats.h"
+
+#include <png.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -8,47 +13,142 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
-#include <optional>
+#include <array>
+#include <csetjmp>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "painter_canvas.h"
 
 namespace {
 
-// The page is black on white. As a one-bit picture its PNG encodes in about
-// 0.2 ms at zlib's default level (about 1 KB); as 32-bit colour, at any level,
-// it takes 6 to 11 ms, more than starting the whole program.
-std::optional<QImage> TwoColourPicture(const QImage& image) {
-  if (image.format() != QImage::Format_RGB32) return std::nullopt;
-  const QRgb black = qRgb(0, 0, 0);
-  const QRgb white = qRgb(255, 255, 255);
-  QImage bits(image.size(), QImage::Format_Mono);
-  bits.setColorTable({black, white});
-  bits.setDotsPerMeterX(image.dotsPerMeterX());
-  bits.setDotsPerMeterY(image.dotsPerMeterY());
+// zlib's fastest level: on a page it takes about 0.13 ms less than the
+// default level 6 and writes about 1.8 KB instead of 1.1 KB; level 9 takes
+// over 2 ms more. Other strategies (run-length) gave larger files, no faster.
+constexpr int kPngLevel = 1;
+
+// The page is black on white. As a one-bit picture its PNG encodes in a
+// fraction of a millisecond (about 1 KB); as 32-bit colour, at any level, it
+// takes 6 to 11 ms, more than starting the whole program.
+//
+// Packs a 32-bit picture into one bit a pixel, 1 for white, rows of stride
+// bytes; false if it holds any colour but black and white. No branch on a
+// pixel: eight at a time are compared (four to an SSE2 instruction where the
+// processor has it) and their bits gathered into a byte.
+constexpr QRgb kWhite = 0x00ffffffu;
+
+// Bit i of a gathered byte belongs to pixel i; in the file pixel 0 is the
+// highest bit.
+constexpr std::array<uchar, 256> kReversed = [] {
+  std::array<uchar, 256> table{};
+  for (unsigned i = 0; i < 256; ++i) {
+    unsigned reversed = 0;
+    for (unsigned bit = 0; bit < 8; ++bit) reversed |= ((i >> bit) & 1u) << (7 - bit);
+    table[i] = static_cast<uchar>(reversed);
+  }
+  return table;
+}();
+
+#ifdef __SSE2__
+struct EightPixels {
+  __m128i others = _mm_setzero_si128();  // lanes not 0: a pixel neither black nor white
+  uchar operator()(const QRgb* from) {
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(kWhite));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), colour);
+    const __m128i high =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4)), colour);
+    const __m128i lowWhite = _mm_cmpeq_epi32(low, colour);
+    const __m128i highWhite = _mm_cmpeq_epi32(high, colour);
+    const __m128i lowPure = _mm_or_si128(lowWhite, _mm_cmpeq_epi32(low, zero));
+    const __m128i highPure = _mm_or_si128(highWhite, _mm_cmpeq_epi32(high, zero));
+    others = _mm_or_si128(others,
+                          _mm_andnot_si128(_mm_and_si128(lowPure, highPure), _mm_set1_epi32(-1)));
+    const int bits = _mm_movemask_ps(_mm_castsi128_ps(lowWhite)) |
+                     _mm_movemask_ps(_mm_castsi128_ps(highWhite)) << 4;
+    return kReversed[static_cast<unsigned>(bits)];
+  }
+  bool TwoColours() const { return _mm_movemask_epi8(others) == 0; }
+};
+#else
+struct EightPixels {
+  unsigned others = 0;
+  uchar operator()(const QRgb* from) {
+    unsigned bits = 0;
+    for (int i = 0; i < 8; ++i) {
+      const QRgb colour = from[i] & kWhite;
+      bits |= static_cast<unsigned>(colour == kWhite) << i;
+      // Neither 0 (black) nor kWhite: colour - 1 wraps to the top for black.
+      others |= static_cast<unsigned>(colour - 1u < kWhite - 1u);
+    }
+    return kReversed[bits];
+  }
+  bool TwoColours() const { return others == 0; }
+};
+#endif
+
+bool PackTwoColours(const QImage& image, uchar* bits, qsizetype stride) {
   const int width = image.width();
-  const int height = image.height();
-  for (int y = 0; y < height; ++y) {
+  const int whole = width / 8 * 8;
+  EightPixels pack;
+  // Past the last whole byte of a row, pixels beyond the width count as black.
+  QRgb rest[8];
+  for (int y = 0; y < image.height(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    uchar* to = bits.scanLine(y);
-    for (int x0 = 0; x0 < width; x0 += 8) {
-      uchar byte = 0;
-      const int end = std::min(width, x0 + 8);
-      for (int x = x0; x < end; ++x) {
-        const QRgb pixel = from[x] | 0xff000000u;
-        if (pixel == white) {
-          byte |= static_cast<uchar>(0x80 >> (x - x0));
-        } else if (pixel != black) {
-          return std::nullopt;
-        }
-      }
-      to[x0 >> 3] = byte;
+    uchar* to = bits + y * stride;
+    for (int x0 = 0; x0 < whole; x0 += 8) to[x0 / 8] = pack(from + x0);
+    if (whole < width) {
+      std::fill(std::begin(rest), std::end(rest), 0u);
+      std::copy(from + whole, from + width, rest);
+      to[whole / 8] = pack(rest);
     }
   }
-  return bits;
+  return pack.TwoColours();
 }
+
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<QByteArray*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+}
+
+void NoFlush(png_structp) {}
+
+// The picture as a one-bit greyscale PNG into bytes, its rows packed in bits
+// (stride bytes a row); false if libpng fails. Nothing here needs unwinding
+// when libpng jumps back on an error.
+bool WriteOneBitPng(const QImage& image, const uchar* bits, qsizetype stride, QByteArray& bytes) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &bytes, AppendPngBytes, NoFlush);
+  // A page is long runs of white with short runs of black: unfiltered rows
+  // compress well, and filtering one-bit rows costs time for nothing.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, kPngLevel);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
+               static_cast<png_uint_32>(image.height()), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
+    png_set_pHYs(png, info, static_cast<png_uint_32>(image.dotsPerMeterX()),
+                 static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
+  }
+  png_write_info(png, info);
+  for (int y = 0; y < image.height(); ++y) {
+    png_write_row(png, bits + y * stride);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
 
 QPageLayout SheetFor(const SheetLayout& layout, int width, int height) {
   const QPageLayout::Orientation portrait = QPageLayout::Portrait;
@@ -63,26 +163,38 @@ QPageLayout SheetFor(const SheetLayout& layout, int width, int height) {
     case Paper::kPage:
       break;
   }
-  const QSizeF points(width * kPointsPerInch / kPixelsPerInch, height * kPointsPerInch / kPixelsPerInch);
+  const QSizeF points(width * kPointsPerInch / kPixelsPerInch,
+                      height * kPointsPerInch / kPixelsPerInch);
   return QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                      portrait, QMarginsF(), QPageLayout::Point);
 }
 
-// How much the picture is scaled on the sheet: 1 at its on-screen size.
 double ScaleOn(const QPageLayout& sheet, const SheetLayout& layout, int width) {
   if (!layout.fit) return 1.0;
   return sheet.paintRect(QPageLayout::Point).width() * kPixelsPerInch / kPointsPerInch / width;
 }
 
-}  // namespace
-
 QByteArray EncodePng(const QImage& image) {
+  if (image.format() == QImage::Format_RGB32) {
+    const qsizetype stride = (image.width() + 7) / 8;
+    std::vector<uchar> bits(static_cast<std::size_t>(stride * image.height()));
+    if (PackTwoColours(image, bits.data(), stride)) {
+      QByteArray bytes;
+      bytes.reserve(4 * 1024);  // a page is about 1 KB
+      if (!WriteOneBitPng(image, bits.data(), stride, bytes)) {
+        throw WriteError("Cannot encode the picture as PNG");
+      }
+      // Thousands of pages may wait in memory to be saved: each at its size.
+      bytes.squeeze();
+      return bytes;
+    }
+  }
+  // Any other picture is written as it is, by Qt.
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  const std::optional<QImage> twoColours = TwoColourPicture(image);
-  if (!writer.write(twoColours ? *twoColours : image)) {
+  if (!writer.write(image)) {
     throw WriteError("Cannot encode the picture as PNG: " + writer.errorString().toStdString());
   }
   return bytes;
@@ -111,33 +223,5 @@ QByteArray EncodePdf(int pageCount, int width, int height, const SheetLayout& la
     draw(page, canvas);
   }
   if (!painter.end()) throw WriteError("Cannot finish the PDF document");
-  return bytes;
-}
-
-QByteArray EncodeSvg(int width, int height, const SheetLayout& layout, const DrawPage& draw) {
-  const QPageLayout sheet = SheetFor(layout, width, height);
-  const double pixelsPerPoint = kPixelsPerInch / kPointsPerInch;
-  const QSizeF sheetPixels = sheet.fullRect(QPageLayout::Point).size() * pixelsPerPoint;
-  const QPointF corner = sheet.paintRect(QPageLayout::Point).topLeft() * pixelsPerPoint;
-
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setTitle("Calendar page");
-  generator.setDescription("Drawn by monthpage-render");
-  generator.setResolution(static_cast<int>(kPixelsPerInch));
-  generator.setSize(sheetPixels.toSize());
-  generator.setViewBox(QRectF(QPointF(0, 0), sheetPixels));
-
-  QPainter painter;
-  if (!painter.begin(&generator)) throw WriteError("Cannot start the SVG document");
-  painter.translate(corner);
-  const double scale = ScaleOn(sheet, layout, width);
-  painter.scale(scale, scale);
-  PainterCanvas canvas(painter, width, height);
-  draw(0, canvas);
-  if (!painter.end()) throw WriteError("Cannot finish the SVG document");
   return bytes;
 }

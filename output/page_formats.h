@@ -1,9 +1,11 @@
 // The page picture in the file formats besides BMP: PNG (the same pixels),
-// and PDF and SVG, where the page is drawn again as vector drawing.
+// and PDF, where the page is drawn again as vector drawing, and the sheet a
+// vector page (PDF or SVG) is laid on.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
+#include <QPageLayout>
 #include <functional>
 
 #include "canvas.h"
@@ -36,5 +38,9 @@ using DrawPage = std::function<void(int page, Canvas& canvas)>;
 QByteArray EncodePdf(int pageCount, int width, int height, const SheetLayout& layout,
                      const DrawPage& draw);
 
-// One SVG document holding the picture drawn by draw(0, canvas).
-QByteArray EncodeSvg(int width, int height, const SheetLayout& layout, const DrawPage& draw);
+// The sheet for a picture of width x height (96-dpi pixels), in points, its
+// printable area the whole sheet.
+QPageLayout SheetFor(const SheetLayout& layout, int width, int height);
+
+// How much the picture is scaled on the sheet: 1 at its on-screen size.
+double ScaleOn(const QPageLayout& sheet, const SheetLayout& layout, int width);

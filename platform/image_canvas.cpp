@@ -69,9 +69,17 @@ void ImageCanvas::SetScale(double scale) {
 }
 
 void ImageCanvas::Clear() {
-  // A new image rather than a fill: a copy the window still shows keeps the
-  // old page instead of changing under it.
-  image_ = WhiteImage(DevicePixel(width_, scale_), DevicePixel(height_, scale_));
+  // Filled in place when no one holds a copy of the picture and it is of the
+  // scale drawn for. A copy the window still shows keeps the old page: then a
+  // new white image, since a fill would first copy the old page only to paint
+  // over it.
+  const int deviceWidth = DevicePixel(width_, scale_);
+  const int deviceHeight = DevicePixel(height_, scale_);
+  if (image_.isDetached() && image_.width() == deviceWidth && image_.height() == deviceHeight) {
+    image_.fill(Qt::white);
+  } else {
+    image_ = WhiteImage(deviceWidth, deviceHeight);
+  }
   pen_ = QPoint(0, 0);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The figures in README's Performance section: monthpage-bench (in process) and
-# hyperfine (whole monthpage-render processes). Installs hyperfine if missing.
+# The figures in README's Performance section: monthpage-bench (in process),
+# bench/yardstick.sh and bench/bulk.sh, and hyperfine (whole monthpage-render
+# processes). Installs hyperfine if missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" build test
@@ -14,22 +15,38 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-"$root/build/monthpage-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_out="$out/bench.json" --benchmark_out_format=json >/dev/null 2>&1
+# Every benchmark 20 times, in random order within each repetition
+# (--benchmark_enable_random_interleaving), so the engine and the direct day
+# count of a year are timed on the machine as it was at the same moments; the
+# ratio is taken repetition by repetition and its median printed with its spread.
+"$root/build/monthpage-bench" --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true \
+  --benchmark_min_time=0.05 --benchmark_out="$out/bench.json" --benchmark_out_format=json \
+  >/dev/null 2>&1
 python3 - "$out/bench.json" <<'PY'
-import json, sys
-rows = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"]
-ns = {b["run_name"]: b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]] for b in rows}
-for name, t in ns.items():
-    print(f"{name:32s} {t:14.1f} ns")
-shipped = {k: v for k, v in ns.items() if k.startswith("FirstWeekday/")}
+import json, statistics, sys
+from collections import defaultdict
+runs = defaultdict(list)  # name -> real time of each repetition, in ns, in order
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("run_type") == "iteration":
+        runs[b["run_name"]].append(b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]])
+ns = {name: statistics.median(times) for name, times in runs.items()}
+for name, t in sorted(ns.items()):
+    print(f"{name:32s} {t:14.1f} ns  (median of {len(runs[name])})")
+shipped = sorted(k for k in ns if k.startswith("FirstWeekday/"))
 for year in ("1", "9999"):
     print(f"literal / shipped, year {year}: {ns['LiteralWalk/' + year] / ns['FirstWeekday/' + year]:.0f}")
 for name in shipped:
     year = name.split("/", 1)[1]
-    print(f"shipped / direct day count, year {year}: {ns[name] / ns['DirectDayCount/' + year]:.2f}")
-print(f"worst shipped year / best: {max(shipped.values()) / min(shipped.values()):.2f}")
+    ratios = [e / d for e, d in zip(runs[name], runs["DirectDayCount/" + year])]
+    q = statistics.quantiles(ratios, n=4)
+    print(f"engine / direct day count, year {year}: median {statistics.median(ratios):.2f}"
+          f"  (quartiles {q[0]:.2f}-{q[2]:.2f}, min {min(ratios):.2f}, max {max(ratios):.2f})")
+print(f"worst shipped year / best: {max(ns[k] for k in shipped) / min(ns[k] for k in shipped):.2f}")
 PY
+
+# One page against the yardstick, and pages in bulk against drawing them.
+"$root/bench/yardstick.sh" "$root/build" 60
+"$root/bench/bulk.sh" "$root/build" 3
 
 cd "$out"
 env -i PATH="$PATH" hyperfine -N --warmup 5 --runs 50 --export-json "$out/render.json" \

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -153,11 +154,26 @@ TEST(EncodePng, EveryPictureReadsBackAsTheSamePixels) {
   QImage translucent(40, 30, QImage::Format_ARGB32);
   translucent.fill(qRgba(0, 0, 0, 0));
   translucent.setPixel(5, 5, qRgba(255, 255, 255, 255));
-  for (const QImage& picture : {PageImage(2008, 2), grey, nearlyWhite, translucent}) {
+  // Pixels are packed eight to a byte: widths that leave a part byte at the
+  // end of each row, with black, white and a colour in that part.
+  QImage checker(13, 3, QImage::Format_RGB32);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 13; ++x)
+      checker.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+  }
+  QImage nearlyBlackAtTheEnd = checker;
+  nearlyBlackAtTheEnd.setPixel(12, 1, qRgb(0, 0, 1));
+  QImage oneBlackPixel(1, 1, QImage::Format_RGB32);
+  oneBlackPixel.fill(Qt::black);
+  for (const QImage& picture : {PageImage(2008, 2), grey, nearlyWhite, translucent, checker,
+                                nearlyBlackAtTheEnd, oneBlackPixel}) {
     const QImage back = QImage::fromData(EncodePng(picture), "PNG");
-    EXPECT_TRUE(back.convertToFormat(picture.format()) == picture);
+    EXPECT_TRUE(back.convertToFormat(picture.format()) == picture) << picture.width();
+    EXPECT_EQ(back.dotsPerMeterX(), picture.dotsPerMeterX());
+    EXPECT_EQ(back.dotsPerMeterY(), picture.dotsPerMeterY());
   }
   EXPECT_EQ(QImage::fromData(EncodePng(PageImage(2008, 2)), "PNG").depth(), 1);
+  EXPECT_EQ(QImage::fromData(EncodePng(checker), "PNG").depth(), 1);
 }
 
 // PDF and SVG draw the page again as lines and text. Rasterised at 96 dpi,
@@ -449,5 +465,63 @@ TEST_P(RenderSheet, PageAtThePrintableCornerAtItsScale) {
 
 INSTANTIATE_TEST_SUITE_P(Papers, RenderSheet, ::testing::ValuesIn(kSheets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// SVG and printing are modules beside the program (or in the install's
+// lib/monthpage); the other formats need neither. A copy of the program alone
+// in a folder still writes BMP, PNG and PDF, and for SVG or printing says in
+// one line which module it lacks and where it looked, and writes nothing.
+struct LoneCase {
+  const char* name;
+  QStringList args;
+  const char* module;  // nullptr: the run needs no module
+};
+
+void PrintTo(const LoneCase& c, std::ostream* out) { *out << c.name; }
+
+const LoneCase kLoneRuns[] = {
+    {"Bmp", {"2008", "2", "out/page.bmp"}, nullptr},
+    {"Png", {"2008", "2", "out/page.png"}, nullptr},
+    {"Pdf", {"2008", "1-2", "out/page.pdf"}, nullptr},
+    {"Svg", {"2008", "2", "out/page.svg"}, "monthpage-svg.so"},
+    {"Print", {"--print", "2008", "2"}, "monthpage-print.so"},
+};
+
+class RenderWithoutModules : public RenderProcess,
+                             public ::testing::WithParamInterface<LoneCase> {};
+
+TEST_P(RenderWithoutModules, NeedsModulesOnlyForSvgAndPrinting) {
+  const LoneCase& c = GetParam();
+  ASSERT_TRUE(QDir(dir.path()).mkpath("bin") && QDir(dir.path()).mkpath("out"));
+  const QString lone = PathOf("bin/monthpage-render");
+  ASSERT_TRUE(QFile::copy(MONTHPAGE_RENDER, lone));
+  const Result result = RunBare(lone, c.args, {}, dir.path());
+  const QStringList written = QDir(PathOf("out")).entryList(QDir::Files);
+  if (!c.module) {
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(written.size(), 1);
+    return;
+  }
+  EXPECT_EQ(result.exitCode, 1);
+  const std::string expected =
+      std::string("monthpage-render: Cannot load the module ") + c.module + ": not found in ";
+  EXPECT_EQ(result.err.substr(0, expected.size()), expected) << result.err;
+  EXPECT_NE(result.err.find(PathOf("bin/").toStdString()), std::string::npos) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_TRUE(written.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RenderWithoutModules, ::testing::ValuesIn(kLoneRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The program itself does not link what the modules bring: loading them at
+// start is what a page written as BMP, PNG or PDF must not pay for.
+TEST(RenderLinks, NeitherPrintingNorWidgetsNorSvg) {
+  const QByteArray libraries = Output("ldd", {MONTHPAGE_RENDER});
+  ASSERT_TRUE(libraries.contains("libQt6Gui"));
+  for (const char* module : {"libQt6PrintSupport", "libQt6Widgets", "libQt6Svg"}) {
+    EXPECT_FALSE(libraries.contains(module)) << module;
+  }
+}
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <string>
 
@@ -54,6 +56,48 @@ TEST(BmpEncoding, IsAWindowsBitmapOfThePagePixels) {
   ASSERT_EQ(decoded.size(), QSize(561, 353));
   EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32) ==
               page.convertToFormat(QImage::Format_RGB32));
+}
+
+// The encoder writes the file itself, from a buffer of the file's size; Qt's
+// own BMP writer is the reference, byte for byte: the header fields, the
+// bottom-up rows in blue-green-red order and the padding of each row to four
+// bytes.
+QImage Pattern(int width, int height, int dotsPerMeter) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter + 7);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 37 + y, y * 11 + 3, x ^ y));
+  }
+  return image;
+}
+
+QByteArray QtBmp(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(QImageWriter(&buffer, "bmp").write(image));
+  return bytes;
+}
+
+TEST(BmpEncoding, SameBytesAsQtsOwnWriter) {
+  const struct {
+    const char* name;
+    QImage image;
+  } cases[] = {
+      {"page", PageImage(2008, 2)},
+      {"rows need no padding", Pattern(4, 3, 3780)},
+      {"rows padded by one to three bytes", Pattern(5, 2, 3780)},
+      {"one pixel", Pattern(1, 1, 3780)},
+      {"the default resolution", Pattern(7, 5, 0)},
+      {"odd resolution", Pattern(9, 4, 1234)},
+  };
+  for (const auto& c : cases) {
+    const QByteArray expected = QtBmp(c.image);
+    const QByteArray bytes = EncodeBmp(c.image);
+    EXPECT_EQ(bytes.size(), expected.size()) << c.name;
+    EXPECT_TRUE(bytes == expected) << c.name;
+  }
 }
 
 TEST(BmpEncoding, NullImageIsAnError) { EXPECT_THROW(EncodeBmp(QImage()), WriteError); }

@@ -64,6 +64,9 @@ read -r width height < <(od -An -td4 --endian=little -j18 -N8 "$bmp")
 [[ $magic == BM && $width == 561 && ${height#-} == 353 ]] ||
   fail "packaged.bmp: magic '$magic', $width x $height, expected a 561 x 353 BMP"
 cmp -s "$bmp" "$scratch/built.bmp" || fail "the packaged and the built renderer draw different pages"
+# Its modules came with it: the unpacked renderer finds its SVG module.
+(cd "$scratch" && env -i PATH=/usr/bin:/bin "$render" 2008 2 packaged.svg) ||
+  fail "the packaged monthpage-render cannot write SVG"
 
 # The packaged renderer finds its own events module, and draws the events as
 # the built one does.

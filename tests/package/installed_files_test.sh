@@ -2,9 +2,9 @@
 # Installs the build into a prefix and into a DESTDIR, then checks the tree: the
 # expected files and no others, a man page for every program, and the
 # desktop entry, metainfo, icons and man pages as the validators see them.
-#   installed_files_test.sh BUILD_DIR APP_ID VERSION LIBDIR
+#   installed_files_test.sh BUILD_DIR APP_ID VERSION MODULE_DIR
 set -uo pipefail
-build=$1 id=$2 version=$3 libdir=$4
+build=$1 id=$2 version=$3 modules=$4
 source "${BASH_SOURCE[0]%/*}/common.sh"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install --prefix"
@@ -14,7 +14,9 @@ root="$scratch/dest/usr"
 
 expected="bin/monthpage
 bin/monthpage-render
-$libdir/monthpage/monthpage-events.so
+$modules/monthpage-events.so
+$modules/monthpage-print.so
+$modules/monthpage-svg.so
 share/applications/$id.desktop
 share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg

@@ -145,4 +145,18 @@ TEST(ImageCanvasPage, NewPageKeepsNothingOfThePreviousOne) {
   EXPECT_TRUE(reused.Image() == fresh.Image());
 }
 
+// The window shows a copy of the picture; drawing the next page must not
+// change that copy, whether the canvas repaints in place or not.
+TEST(ImageCanvasPage, CopyOfThePictureKeepsItsPage) {
+  ImageCanvas canvas(561, 353);
+  DrawMonth(canvas, 2014, 3);
+  const QImage shown = canvas.Image();
+  DrawMonth(canvas, 2015, 2);
+
+  ImageCanvas march(561, 353);
+  DrawMonth(march, 2014, 3);
+  EXPECT_TRUE(shown == march.Image());
+  EXPECT_EQ(BlackPixels(canvas.Image(), CellInside(1, 6)), 0);
+}
+
 }  // namespace

@@ -1,0 +1,37 @@
+// Printing pages on a queue chosen by name, as the window prints them.
+#include "print_module.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QString>
+
+#include "painter_canvas.h"
+#include "printing.h"
+
+namespace {
+
+void Print(const std::string& printerName, int count, int width, int height,
+           const std::function<void(Canvas&, int)>& draw) {
+  if (!PrinterAvailable()) throw PrintError(kNoPrinterMessage);
+  // The window's printer: the default queue, or the one named, at the
+  // printer's full resolution.
+  QPrinterInfo queue = QPrinterInfo::defaultPrinter();
+  if (!printerName.empty()) {
+    queue = QPrinterInfo::printerInfo(QString::fromStdString(printerName));
+    if (queue.isNull()) {
+      throw PrintError("The printer \"" + printerName + "\" is not available");
+    }
+  }
+  QPrinter printer(queue, QPrinter::HighResolution);
+  PrintPages(printer, count, [&](QPainter& painter, int page) {
+    PainterCanvas canvas(painter, width, height);
+    draw(canvas, page);
+  });
+}
+
+const PrintModule kModule = {Print};
+
+}  // namespace
+
+const PrintModule* monthpage_print_module() { return &kModule; }

@@ -1,0 +1,17 @@
+// The renderer's SVG writer, a module (see module_loader.h): Qt's SVG support
+// is loaded only by a run that writes SVG.
+#pragma once
+
+#include <QByteArray>
+
+#include "page_formats.h"
+
+struct SvgModule {
+  static constexpr char kName[] = "svg";
+  static constexpr char kEntry[] = "monthpage_svg_module";
+
+  // One SVG document holding the picture drawn by draw(0, canvas).
+  QByteArray (*encode)(int width, int height, const SheetLayout& layout, const DrawPage& draw);
+};
+
+extern "C" const SvgModule* monthpage_svg_module();
