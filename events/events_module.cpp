@@ -1,15 +1,22 @@
-// The events module's entry: the libical reader behind one C symbol.
+// The events module's entry: the libical reader behind one table.
 #include "events_module.h"
 
 #include <exception>
 
 #include "ical_reader.h"
 
-extern "C" __attribute__((visibility("default"))) void monthpage_read_events(
-    const EventsQuery* query, EventsAnswer* answer) {
+namespace {
+
+void Read(const EventsQuery* query, EventsAnswer* answer) {
   try {
     answer->days = ReadEventSources(*query->sources, *query->zone, query->first, query->last);
   } catch (const std::exception& error) {
     answer->error = error.what();
   }
 }
+
+const EventsModule kModule = {Read};
+
+}  // namespace
+
+const EventsModule* monthpage_events_module() { return &kModule; }

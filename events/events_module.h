@@ -21,11 +21,15 @@ struct EventsAnswer {
   std::string error;  // empty when the reading worked; else the EventsError's text
 };
 
-// The module and the programs are built together from one tree with one
-// compiler, so C++ types cross the boundary; the symbol alone is C, so that
-// dlsym finds it by a plain name.
-extern "C" {
-using ReadEventsEntry = void (*)(const EventsQuery*, EventsAnswer*);
-}
-inline constexpr char kReadEventsSymbol[] = "monthpage_read_events";
-inline constexpr char kEventsModuleFile[] = "monthpage-events.so";
+// The module's table (see module_loader.h). The module and the programs are
+// built together from one tree with one compiler, so C++ types cross the
+// boundary; the entry alone is C, so that dlsym finds it by a plain name.
+struct EventsModule {
+  static constexpr char kName[] = "events";
+  static constexpr char kEntry[] = "monthpage_events_module";
+
+  // The events of query's sources on its days, or answer->error.
+  void (*read)(const EventsQuery* query, EventsAnswer* answer);
+};
+
+extern "C" const EventsModule* monthpage_events_module();

@@ -1,6 +1,7 @@
-// Parts of the renderer built as modules and loaded only by the runs that
-// need them: a page written as BMP, PNG or PDF never loads Qt's print support,
-// its widgets or its SVG writer, and starts that much faster.
+// Parts of the programs built as modules and loaded only by the runs that need
+// them: a page written as BMP, PNG or PDF never loads Qt's print support, its
+// widgets or its SVG writer, and a run without events never loads libical
+// (with ICU, GLib and Berkeley DB); each starts that much faster.
 //
 // A module is a shared object, monthpage-NAME.so, with one C entry that
 // returns its table of functions. The table type names both:
