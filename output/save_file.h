@@ -54,3 +54,20 @@ struct FileToSave {
 // and throws its WriteError: the files before it are in place and whole,
 // nothing of it or of the files after it is left.
 void SaveFiles(const std::vector<FileToSave>& files);
+
+// Checks, before anything is written, that each name can be saved as its own
+// file: its last part fits the folder's limit on names (_PC_NAME_MAX), the
+// whole name the limit on paths (_PC_PATH_MAX), and no two names reach the
+// same file (through "..", links, or as the same name). Throws WriteError
+// for the first that cannot; a name whose folder cannot be looked at is left
+// to the save to report.
+void CheckFileNames(const std::vector<std::string>& names);
+
+// A file name as messages show it, on one line: in double quotes, or, when
+// it holds a newline or another control character, as the shell writes
+// such a name ($'no\ndir/x.bmp').
+std::string QuotedFileName(const std::string& name);
+
+// For tests: true makes every save write a named temporary file, as on a
+// file system without unnamed files; false returns to the usual way.
+void UseNamedTemporaries(bool named);
