@@ -203,6 +203,19 @@ void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
   SaveFiles(batch);
 }
 
+// Every page's file, checked before the first page is drawn: a name the
+// folder cannot hold, or two pages that would land in one file, is a bad
+// command line, not a failure half-way through the run.
+void CheckPageFiles(const RenderRequest& request) {
+  if (request.action != RenderRequest::Action::kRender || request.file == "-") return;
+  std::vector<std::string> names;
+  for (const Month& month : MonthsOf(request)) {
+    names.push_back(FileNameFor(request.file, month.year, month.month));
+    if (request.format == PictureFormat::kPdf) break;
+  }
+  CheckFileNames(names);
+}
+
 void Print(const RenderRequest& request) {
   if (!PrinterAvailable()) throw PrintError(kNoPrinterMessage);
   // The window's printer: the default queue, or the one named, at the
@@ -248,6 +261,13 @@ int main(int argc, char** argv) {
   if (request.action == RenderRequest::Action::kVersion) {
     std::printf("monthpage-render %s\n", MONTHPAGE_VERSION);
     return kExitOk;
+  }
+
+  try {
+    CheckPageFiles(request);
+  } catch (const WriteError& error) {
+    Complain(error.what());
+    return kExitBadArguments;
   }
 
   // Past a file size limit, write() should fail with "File too large" and be
