@@ -1,8 +1,46 @@
-// The one save every file goes through, on the system's own calls. A regular
-// file (or a new name) is written into an unnamed file in its folder, synced,
-// given a short name and renamed over the target, so a reader sees the old
-// file or the new one and never part of either. Devices and FIFOs are written
-// in place. Names are passed to the system exactly as given.
+// The one save every file goes through, on the system's own calls. Names are
+// passed to the system exactly as given.
+//
+// The states a save of a regular file (or a new name) passes through, and
+// what holds in each:
+//
+//   resolved       The name is looked at; a symbolic link is opened by the
+//        |         kernel (O_PATH), under its rules for links, and the file
+//        |         it reaches is the target. An existing file has passed the
+//        |         system's write check for this user. Nothing has changed on
+//        |         disk, except that a dangling link has its file made empty,
+//        |         as `>` makes it (removed again if the save fails).
+//        v
+//   unnamed file   An O_TMPFILE file in the target's folder, locked (flock),
+//        |         given the old file's owner, group, attributes and mode,
+//        |         and written. It has no name: whatever ends the process,
+//        |         nothing is left. The old file is untouched.
+//        |         (SaveFiles stages up to 64 files so, then syncs them.)
+//        v
+//   named          Interrupts (SIGINT, SIGTERM, SIGHUP, SIGQUIT) are held,
+//        |         and the file is linked as ".monthpage-PID-XXXXXX" beside
+//        |         the target. Only SIGKILL or a crash can leave this name;
+//        |         the process in it has then ended and its lock is gone,
+//        |         which is how the next save in the folder knows to remove it.
+//        v
+//   renamed        rename() puts the new file over the target in one step: a
+//        |         reader sees the old file or the new one, never part of
+//        |         either. The held interrupts are let go.
+//        v
+//   folder synced  fsync() on the folder, so the rename survives a crash.
+//
+// The named-temporary fallback: where the folder's file system has no
+// unnamed files (FUSE, NFS, CIFS), the file is made under its
+// ".monthpage-PID-XXXXXX" name at once, with interrupts held from then until
+// the rename; a SIGKILL in any of that time leaves it (one per staged file,
+// so up to 64), until the next save in that folder.
+//
+// The in-place path: a device or FIFO, a file whose folder takes no new
+// entry for this user, or one whose rename the folder refuses (a sticky
+// folder and another user's file) is opened and written over. The size
+// limit and the space are checked first, so a refusal the system can report
+// ahead leaves the old file whole; a kill, a crash or an I/O error part-way
+// leaves new bytes followed by old ones.
 #include "save_file.h"
 
 #include <dirent.h>
@@ -11,6 +49,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -208,6 +247,24 @@ Target Resolve(const std::string& name) {
   return target;
 }
 
+bool SyncfsReportsErrors() {
+  static const bool reports = [] {
+    utsname system{};
+    int major = 0;
+    int minor = 0;
+    if (::uname(&system) != 0 || std::sscanf(system.release, "%d.%d", &major, &minor) != 2) {
+      return false;
+    }
+    return major > 5 || (major == 5 && minor >= 8);
+  }();
+  return reports;
+}
+
+// An attribute the system will not let us read or set: EPERM (trusted.* and
+// security.* need privileges; an immutable file), ENOTSUP (a file system that
+// keeps no attributes, or none of that kind: user.* on tmpfs before 6.6),
+// EACCES (a security module's refusal). Such attributes are left behind as cp
+// leaves them; any other error fails the save.
 bool Refused(int error) { return error == EPERM || error == ENOTSUP || error == EACCES; }
 
 // Extended attributes of the replaced file (ACLs, labels, user notes) move to
@@ -410,10 +467,12 @@ class Staging {
   // rather than one fsync() per file, each of which waits for its own flush.
   // A single file is synced alone, so as not to wait for others' data. A
   // filesystem that reports an error is checked file by file, since the
-  // error may be another file's. Returns how many files (from the first) are
+  // error may be another file's. syncfs() reports write-back errors only
+  // from Linux 5.8 on (before, it returned 0 whatever happened), so on an
+  // older kernel each file is synced alone. Returns how many files (from the first) are
   // synced; when not all, error says why the next one failed.
   size_t SyncAll(int& error) {
-    bool eachFile = staged_.size() == 1;
+    bool eachFile = staged_.size() == 1 || !SyncfsReportsErrors();
     std::set<dev_t> synced;
     for (const Staged& file : staged_) {
       if (eachFile) break;
