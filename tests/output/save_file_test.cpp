@@ -486,6 +486,8 @@ class SaveIdentity : public ::testing::Test {
 TEST_F(SaveIdentity, ModeIsKept) {
   // Modes a new file would not get, set-group-ID (which a change of owner clears) included.
   for (const mode_t mode : {0600, 0640, 0751, 02750, 0444}) {
+    // A read-only file is refused to anyone but root, as cp refuses it.
+    if (mode == 0444 && ::geteuid() != 0) continue;
     ASSERT_EQ(::chmod(Page().c_str(), mode), 0);
     SaveFile(QByteArray::fromStdString(kNew), Page());
     EXPECT_EQ(StatPage().st_mode & 07777, mode) << std::oct << mode;
