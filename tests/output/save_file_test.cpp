@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -996,19 +997,65 @@ TEST_P(Save, SameWithNamedTemporaries) {
   EXPECT_EQ(folder.Found(), Sorted(c.after));
 }
 
+// A FUSE mount of a folder (bindfs), whose file system has no unnamed
+// files; unmounted when done.
+class FuseMount {
+ public:
+  FuseMount(const std::string& source, const std::string& where) : where_(where) {
+    ::mkdir(source.c_str(), 0755);
+    ::mkdir(where.c_str(), 0755);
+    const std::string command =
+        "bindfs '" + source + "' '" + where + "' >/dev/null 2>&1";
+    mounted_ = std::system(command.c_str()) == 0;
+  }
+  ~FuseMount() {
+    if (mounted_) std::system(("fusermount -u '" + where_ + "'").c_str());
+  }
+  bool Mounted() const { return mounted_; }
+
+ private:
+  std::string where_;
+  bool mounted_ = false;
+};
+
 // SIGKILL cannot be held off: a run killed while named temporaries exist
 // leaves them. The next save in that folder removes those of runs that have
-// ended, and leaves those of a run still going.
-TEST(SaveKilled, TemporariesOfEndedRunsGoAtTheNextSave) {
-  Folder folder;
-  const NamedTemporariesOnly named;
-  std::vector<FileToSave> files;
-  std::vector<Entry> pages;
-  for (int i = 0; i < 10; ++i) {
-    const std::string name = "page" + std::to_string(i) + ".bmp";
-    files.push_back({folder.Path(name), QByteArray::fromStdString(kNew)});
-    pages.push_back({Kind::File, name, kNew});
+// ended, and leaves those of a run still going. Named temporaries are taken
+// where the file system has no unnamed files, or when the test asks.
+enum class Named { ByTheTest, OnFuse };
+
+void PrintTo(Named where, std::ostream* os) { *os << (where == Named::OnFuse ? "OnFuse" : "ByTheTest"); }
+
+class SaveKilledNamed : public ::testing::TestWithParam<Named> {};
+
+TEST_P(SaveKilledNamed, TemporariesOfEndedRunsGoAtTheNextSave) {
+  Folder root;
+  std::optional<FuseMount> fuse;
+  std::optional<NamedTemporariesOnly> named;
+  std::string where = root.Root();
+  if (GetParam() == Named::OnFuse) {
+    if (::access("/dev/fuse", R_OK | W_OK) != 0) GTEST_SKIP() << "no FUSE here";
+    fuse.emplace(root.Path("source"), root.Path("mount"));
+    if (!fuse->Mounted()) GTEST_SKIP() << "bindfs cannot mount here (is it installed?)";
+    where = root.Path("mount");
+    const int probe = ::open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (probe >= 0) ::close(probe);
+    if (probe >= 0) GTEST_SKIP() << "this FUSE mount has unnamed files after all";
+  } else {
+    named.emplace();
   }
+  const auto path = [&](const std::string& name) { return where + "/" + name; };
+  std::vector<FileToSave> files;
+  for (int i = 0; i < 10; ++i) {
+    files.push_back({path("page" + std::to_string(i) + ".bmp"), QByteArray::fromStdString(kNew)});
+  }
+  // What the folder saved into holds.
+  const auto found = [&] {
+    if (GetParam() == Named::ByTheTest) return root.Found();
+    std::vector<Entry> entries = root.Found("mount");
+    for (Entry& e : entries) e.name.erase(0, std::string("mount/").size());
+    return entries;
+  };
   std::mt19937 random(std::random_device{}());
   for (int round = 0; round < 20; ++round) {
     const pid_t child = fork();
@@ -1025,7 +1072,7 @@ TEST(SaveKilled, TemporariesOfEndedRunsGoAtTheNextSave) {
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    for (const Entry& e : folder.Found()) {
+    for (const Entry& e : found()) {
       if (e.name.starts_with(".monthpage-")) continue;
       ASSERT_TRUE(e.data == kNew) << "round " << round << ": " << e.name << " holds "
                                   << e.data.size() << " bytes";
@@ -1033,15 +1080,20 @@ TEST(SaveKilled, TemporariesOfEndedRunsGoAtTheNextSave) {
   }
   // One of a run still going: this process's own, made as the save makes them.
   const std::string live = ".monthpage-" + std::to_string(::getpid()) + "-abcdef";
-  const int fd = ::open(folder.Path(live).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = ::open(path(live).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
 
-  SaveFile("small", folder.Path("other.bmp"));
-  std::vector<Entry> found = folder.Found();
+  SaveFile("small", path("other.bmp"));
+  std::vector<Entry> after = found();
   ::close(fd);
-  std::erase_if(found, [](const Entry& e) { return e.name.starts_with("page"); });
-  EXPECT_EQ(found, Sorted({{Kind::File, live, ""}, {Kind::File, "other.bmp", "small"}}));
+  std::erase_if(after, [](const Entry& e) { return e.name.starts_with("page"); });
+  EXPECT_EQ(after, Sorted({{Kind::File, live, ""}, {Kind::File, "other.bmp", "small"}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Where, SaveKilledNamed, ::testing::Values(Named::ByTheTest, Named::OnFuse),
+                         [](const auto& info) {
+                           return std::string(info.param == Named::OnFuse ? "OnFuse" : "ByTheTest");
+                         });
 
 }  // namespace
