@@ -179,7 +179,8 @@ void RemoveLeftTemporaries(const std::string& folder) {
     if (!name.starts_with(kTemporaryPrefix)) continue;
     const size_t dash = name.find('-', sizeof kTemporaryPrefix - 1);
     if (dash == std::string::npos) continue;
-    const std::string digits = name.substr(sizeof kTemporaryPrefix - 1, dash - (sizeof kTemporaryPrefix - 1));
+    const std::string digits =
+        name.substr(sizeof kTemporaryPrefix - 1, dash - (sizeof kTemporaryPrefix - 1));
     if (digits.empty() || digits.size() > 9 ||
         digits.find_first_not_of("0123456789") != std::string::npos) {
       continue;
@@ -500,9 +501,9 @@ class Staging {
   // Returns 0 or the errno.
   int OpenTemporary(const std::string& folder, Staged& file) {
     if (cleaned_.insert(OpenableFolder(folder)).second) RemoveLeftTemporaries(folder);
-    file.fd = namedTemporariesOnly ? -1
-                                   : ::open(OpenableFolder(folder).c_str(),
-                                            O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    file.fd = namedTemporariesOnly
+                  ? -1
+                  : ::open(OpenableFolder(folder).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (file.fd >= 0) {
       ::flock(file.fd, LOCK_EX);
       return 0;
@@ -675,9 +676,15 @@ std::string QuotedFileName(const std::string& name) {
     }
     flush();
     switch (c) {
-      case '\n': quoted += "\\n"; break;
-      case '\t': quoted += "\\t"; break;
-      case '\r': quoted += "\\r"; break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
       default: {
         char hex[5];
         std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
@@ -713,8 +720,8 @@ void CheckFileNames(const std::vector<std::string>& names) {
     }
     const auto [at, added] = reached.emplace(key, &name);
     if (!added) {
-      throw WriteError("Cannot write " + QuotedFileName(name) + ": " +
-                       QuotedFileName(*at->second) + " is the same file");
+      throw WriteError("Cannot write " + QuotedFileName(name) + ": " + QuotedFileName(*at->second) +
+                       " is the same file");
     }
   }
 }

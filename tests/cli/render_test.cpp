@@ -337,21 +337,33 @@ TEST_F(RenderProcess, ClosedStandardOutputIsReportedAsSuch) {
 // arguments (status 2) and nothing is written.
 struct NamesCase {
   const char* name;
-  QStringList folders;         // made first
-  QStringList files;           // made first, holding "old"
-  QStringList links;           // "NAME>TARGET" pairs made first
-  QStringList args;            // YEAR MONTH FILE, relative to the folder
-  std::string message;         // the one line after "monthpage-render: "
+  QStringList folders;  // made first
+  QStringList files;    // made first, holding "old"
+  QStringList links;    // "NAME>TARGET" pairs made first
+  QStringList args;     // YEAR MONTH FILE, relative to the folder
+  std::string message;  // the one line after "monthpage-render: "
 };
 
 const std::string k250(250, 'n');
 
 const NamesCase kNamesCases[] = {
-    {"TwoPagesThroughDotDot", {"d1", "d2", "d3"}, {}, {}, {"2008", "1-3", "d%n/../same.bmp"},
+    {"TwoPagesThroughDotDot",
+     {"d1", "d2", "d3"},
+     {},
+     {},
+     {"2008", "1-3", "d%n/../same.bmp"},
      "Cannot write \"d2/../same.bmp\": \"d1/../same.bmp\" is the same file"},
-    {"TwoPagesThroughALink", {}, {"l1.bmp"}, {"l2.bmp>l1.bmp"}, {"2008", "1-2", "l%n.bmp"},
+    {"TwoPagesThroughALink",
+     {},
+     {"l1.bmp"},
+     {"l2.bmp>l1.bmp"},
+     {"2008", "1-2", "l%n.bmp"},
      "Cannot write \"l2.bmp\": \"l1.bmp\" is the same file"},
-    {"TenthNameTooLong", {}, {}, {}, {"2008", "all", QString::fromStdString(k250) + "%n.bmp"},
+    {"TenthNameTooLong",
+     {},
+     {},
+     {},
+     {"2008", "all", QString::fromStdString(k250) + "%n.bmp"},
      "Cannot write \"" + k250 + "10.bmp\": File name too long"},
 };
 

@@ -781,7 +781,8 @@ class SmallDisk {
  public:
   explicit SmallDisk(const std::string& where) : where_(where) {
     ::mkdir(where_.c_str(), 0755);
-    const std::string command = "mount -t tmpfs -o size=1M,mode=0755 monthpage-test '" + where_ + "'";
+    const std::string command =
+        "mount -t tmpfs -o size=1M,mode=0755 monthpage-test '" + where_ + "'";
     mounted_ = std::system(command.c_str()) == 0;
   }
   ~SmallDisk() {
@@ -969,8 +970,7 @@ class MessageName : public ::testing::TestWithParam<QuoteCase> {};
 
 TEST_P(MessageName, IsQuotedOnOneLine) {
   const QuoteCase& c = GetParam();
-  EXPECT_EQ(FailureOf(kNew, c.file),
-            "Cannot write " + c.shown + ": " + std::strerror(ENOENT));
+  EXPECT_EQ(FailureOf(kNew, c.file), "Cannot write " + c.shown + ": " + std::strerror(ENOENT));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageName, ::testing::ValuesIn(kQuoteCases),
@@ -1004,8 +1004,7 @@ class FuseMount {
   FuseMount(const std::string& source, const std::string& where) : where_(where) {
     ::mkdir(source.c_str(), 0755);
     ::mkdir(where.c_str(), 0755);
-    const std::string command =
-        "bindfs '" + source + "' '" + where + "' >/dev/null 2>&1";
+    const std::string command = "bindfs '" + source + "' '" + where + "' >/dev/null 2>&1";
     mounted_ = std::system(command.c_str()) == 0;
   }
   ~FuseMount() {
@@ -1024,7 +1023,9 @@ class FuseMount {
 // where the file system has no unnamed files, or when the test asks.
 enum class Named { ByTheTest, OnFuse };
 
-void PrintTo(Named where, std::ostream* os) { *os << (where == Named::OnFuse ? "OnFuse" : "ByTheTest"); }
+void PrintTo(Named where, std::ostream* os) {
+  *os << (where == Named::OnFuse ? "OnFuse" : "ByTheTest");
+}
 
 class SaveKilledNamed : public ::testing::TestWithParam<Named> {};
 
