@@ -224,7 +224,7 @@ void Print(const RenderRequest& request) {
   if (!request.printer.empty()) {
     queue = QPrinterInfo::printerInfo(QString::fromStdString(request.printer));
     if (queue.isNull()) {
-      throw PrintError("The printer \"" + request.printer + "\" is not available");
+      throw PrintError("The printer " + QuotedFileName(request.printer) + " is not available");
     }
   }
   QPrinter printer(queue, QPrinter::HighResolution);
