@@ -345,6 +345,17 @@ struct NamesCase {
 };
 
 const std::string k250(250, 'n');
+// 4095 bytes with a one-digit month, the longest path Linux takes; 4096 with two.
+std::string LongPath() {
+  std::string path;
+  for (int i = 0; i < 2044; ++i) path += "./";
+  return path + "pp%n.bmp";
+}
+const std::string kLongPath = LongPath();
+std::string LongPathOfOctober() {
+  std::string path = kLongPath;
+  return path.replace(path.find("%n"), 2, "10");
+}
 
 const NamesCase kNamesCases[] = {
     {"TwoPagesThroughDotDot",
@@ -365,6 +376,12 @@ const NamesCase kNamesCases[] = {
      {},
      {"2008", "all", QString::fromStdString(k250) + "%n.bmp"},
      "Cannot write \"" + k250 + "10.bmp\": File name too long"},
+    {"TenthPathTooLong",
+     {},
+     {},
+     {},
+     {"2008", "all", QString::fromStdString(kLongPath)},
+     "Cannot write \"" + LongPathOfOctober() + "\": File name too long"},
 };
 
 void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.name; }
