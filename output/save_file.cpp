@@ -325,7 +325,7 @@ void CheckWritable(const std::string& name, const Target& target) {
 // file: a kill or a power loss part-way leaves new bytes followed by old
 // ones. What the system can refuse ahead is refused before the first byte
 // changes: a size past the process's file size limit (EFBIG), and the space
-// the new bytes need, reserved with fallocate() (ENOSPC, EDQUOT, EFBIG).
+// the new bytes need, reserved with fallocate() (ENOSPC, EDQUOT).
 // A file system that cannot reserve (EOPNOTSUPP: FUSE, NFS before 4.2) is
 // written without it. The file is cut to the new length only once every new
 // byte is written.
@@ -346,7 +346,10 @@ void WriteInPlace(const std::string& name, const Target& target, const QByteArra
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
   } else if (bytes.size() > target.status.st_size) {
-    if (::fallocate(fd, 0, 0, bytes.size()) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
+    // FALLOC_FL_KEEP_SIZE: the old file keeps its length even when only
+    // part of the space could be had (ext4 keeps what it got).
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, bytes.size()) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS) {
       error = errno;
     }
   }

@@ -776,13 +776,20 @@ class ActingAs {
   ActingAs& operator=(const ActingAs&) = delete;
 };
 
-// A small tmpfs of its own, which fills up quickly; unmounted when done.
+// A small disk of its own, which fills up quickly: a tmpfs, or ext4 in an
+// image file on a loop device; unmounted when done.
+enum class DiskKind { Tmpfs, Ext4 };
+
 class SmallDisk {
  public:
-  explicit SmallDisk(const std::string& where) : where_(where) {
+  SmallDisk(const std::string& where, DiskKind kind) : where_(where) {
     ::mkdir(where_.c_str(), 0755);
+    const std::string image = where_ + ".img";
     const std::string command =
-        "mount -t tmpfs -o size=1M,mode=0755 monthpage-test '" + where_ + "'";
+        kind == DiskKind::Tmpfs
+            ? "mount -t tmpfs -o size=1M,mode=0755 monthpage-test '" + where_ + "'"
+            : "truncate -s 8M '" + image + "' && mkfs.ext4 -q '" + image + "' && mount -o loop '" +
+                  image + "' '" + where_ + "' 2>/dev/null";
     mounted_ = std::system(command.c_str()) == 0;
   }
   ~SmallDisk() {
@@ -806,7 +813,7 @@ class SmallDisk {
 // A file written in place (its folder takes no new entry for this user)
 // that the system refuses part-way must still be the old file afterwards:
 // the refusal has to come before the first byte changes.
-enum class Refusal { SizeLimit, FullDisk };
+enum class Refusal { SizeLimit, FullTmpfs, FullExt4 };
 struct InPlaceCase {
   const char* name;
   Refusal refusal;
@@ -815,7 +822,9 @@ struct InPlaceCase {
 
 const InPlaceCase kInPlaceCases[] = {
     {"SizeLimit", Refusal::SizeLimit, EFBIG},
-    {"FullDisk", Refusal::FullDisk, ENOSPC},
+    {"FullTmpfs", Refusal::FullTmpfs, ENOSPC},
+    // ext4 keeps the blocks it could get when it cannot get them all.
+    {"FullExt4", Refusal::FullExt4, ENOSPC},
 };
 
 void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
@@ -826,15 +835,17 @@ TEST_P(InPlaceRefused, LeavesTheOldFileWhole) {
   const InPlaceCase& c = GetParam();
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small disk and act as another user";
   Folder folder;
-  const SmallDisk disk(folder.Path("disk"));
-  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
-  const std::string old(100 * 1024, 'x');
+  const SmallDisk disk(folder.Path("disk"),
+                       c.refusal == Refusal::FullExt4 ? DiskKind::Ext4 : DiskKind::Tmpfs);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here (loop devices, mkfs.ext4)";
+  // Ending part-way into a block, which a careless reservation fills up.
+  const std::string old(100 * 1024 + 1000, 'x');
   const std::string page = folder.Path("disk/page.bmp");
   Write(page, old);
   ASSERT_EQ(::chmod(page.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(folder.Path("disk").c_str(), 0555), 0);
   ASSERT_EQ(::chmod(folder.Root().c_str(), 0755), 0);
-  if (c.refusal == Refusal::FullDisk) disk.Fill();
+  if (c.refusal != Refusal::SizeLimit) disk.Fill();
   std::string outcome;
   {
     const SizeLimit limit(c.refusal == Refusal::SizeLimit ? 64 * 1024 : RLIM_INFINITY);
