@@ -165,8 +165,8 @@ std::string TemporaryName(const std::string& folder) {
 
 // Removes the temporary files that saves of this user left in folder when
 // SIGKILL (or a crash) ended them between naming a file and renaming it.
-// One is left over only when the process in its name has ended and nobody
-// holds its lock: every save holds an flock on its file from the moment it
+// A file counts as left over only when the process in its name has ended
+// and nobody holds its lock: every save holds an flock on its file from the moment it
 // is made, and the process is checked first because the lock comes a moment
 // after the name. A process of that number in another PID namespace is not
 // seen; its file is still locked, except in that moment.
