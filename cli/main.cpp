@@ -209,6 +209,19 @@ void WritePages(const RenderRequest& request, const std::vector<Month>& months,
   SaveFiles(batch);
 }
 
+// Every page's file, checked before the first page is drawn: a name the
+// folder cannot hold, or two pages that would land in one file, is a bad
+// command line, not a failure half-way through the run.
+void CheckPageFiles(const RenderRequest& request) {
+  if (request.action != RenderRequest::Action::kRender || request.file == "-") return;
+  std::vector<std::string> names;
+  for (const Month& month : MonthsOf(request)) {
+    names.push_back(FileNameFor(request.file, month.year, month.month));
+    if (request.format == PictureFormat::kPdf) break;
+  }
+  CheckFileNames(names);
+}
+
 void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
   const std::vector<Month> months = MonthsOf(request);
   switch (request.format) {
@@ -296,6 +309,13 @@ int main(int argc, char** argv) {
       Complain(error.what());
       return kExitBadArguments;
     }
+  }
+
+  try {
+    CheckPageFiles(request);
+  } catch (const WriteError& error) {
+    Complain(error.what());
+    return kExitBadArguments;
   }
 
   // Past a file size limit, write() should fail with "File too large" and be

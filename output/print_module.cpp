@@ -8,6 +8,7 @@
 
 #include "painter_canvas.h"
 #include "printing.h"
+#include "save_file.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void Print(const std::string& printerName, int count, int width, int height,
   if (!printerName.empty()) {
     queue = QPrinterInfo::printerInfo(QString::fromStdString(printerName));
     if (queue.isNull()) {
-      throw PrintError("The printer \"" + printerName + "\" is not available");
+      throw PrintError("The printer " + QuotedFileName(printerName) + " is not available");
     }
   }
   QPrinter printer(queue, QPrinter::HighResolution);

@@ -1,6 +1,7 @@
 // Printing the window's picture and choosing the printer, through Qt's print support.
 #include "printing.h"
 
+#include <QFile>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -11,11 +12,16 @@
 #include <QStringList>
 
 #include "canvas.h"
+#include "save_file.h"
 
 namespace {
 
+// A message naming a printer or a PDF file, the name quoted on one line as
+// every message names files.
 PrintError ErrorNaming(const char* format, const QString& name) {
-  return PrintError(QString::fromLatin1(format).arg(name).toStdString());
+  const QString quoted =
+      QString::fromStdString(QuotedFileName(QFile::encodeName(name).toStdString()));
+  return PrintError(QString::fromLatin1(format).arg(quoted).toStdString());
 }
 
 // The settings a user can see or change in the print dialog, carried over to a
@@ -76,7 +82,7 @@ void PrintPages(QPrinter& printer, int count, const std::function<void(QPainter&
     target = printer.printerName();
     if (printers.isEmpty() || target.isEmpty()) throw PrintError(kNoPrinterMessage);
     if (!printers.contains(target))
-      throw ErrorNaming("The printer \"%1\" is not available", target);
+      throw ErrorNaming("The printer %1 is not available", target);
   } else {
     // A PDF file chosen by the user needs no queue at all. PDF output without
     // a file is Qt's stand-in when the print system lists no printer.
@@ -97,7 +103,7 @@ void PrintPages(QPrinter& printer, int count, const std::function<void(QPainter&
   QPainter painter;
   if (!painter.begin(&printer)) {
     printer.setFullPage(wasFullPage);
-    throw ErrorNaming("Could not start printing on \"%1\"", target);
+    throw ErrorNaming("Could not start printing on %1", target);
   }
   painter.translate(minimum.left() * printer.logicalDpiX() / kPointsPerInch,
                     minimum.top() * printer.logicalDpiY() / kPointsPerInch);
@@ -116,7 +122,7 @@ void PrintPages(QPrinter& printer, int count, const std::function<void(QPainter&
   // here is a failure seen on our side (the spool file could not be written).
   if (!painter.end()) failed = true;
   printer.setFullPage(wasFullPage);
-  if (failed) throw ErrorNaming("Printing on \"%1\" failed", target);
+  if (failed) throw ErrorNaming("Printing on %1 failed", target);
 }
 
 std::unique_ptr<QPrinter> RunPrintOptions(const QPrinter& current, QWidget* parent) {

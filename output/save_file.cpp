@@ -1,24 +1,70 @@
-// The one save every file goes through, on the system's own calls. A regular
-// file (or a new name) is written into an unnamed file in its folder, synced,
-// given a short name and renamed over the target, so a reader sees the old
-// file or the new one and never part of either. Devices and FIFOs are written
-// in place. Names are passed to the system exactly as given.
+// The one save every file goes through, on the system's own calls. Names are
+// passed to the system exactly as given.
+//
+// The states a save of a regular file (or a new name) passes through, and
+// what holds in each:
+//
+//   resolved       The name is looked at; a symbolic link is opened by the
+//        |         kernel (O_PATH), under its rules for links, and the file
+//        |         it reaches is the target. An existing file has passed the
+//        |         system's write check for this user. Nothing has changed on
+//        |         disk, except that a dangling link has its file made empty,
+//        |         as `>` makes it (removed again if the save fails).
+//        v
+//   unnamed file   An O_TMPFILE file in the target's folder, locked (flock),
+//        |         given the old file's owner, group, attributes and mode,
+//        |         and written. It has no name: whatever ends the process,
+//        |         nothing is left. The old file is untouched.
+//        |         (SaveFiles stages up to 64 files so, then syncs them.)
+//        v
+//   named          Interrupts (SIGINT, SIGTERM, SIGHUP, SIGQUIT) are held,
+//        |         and the file is linked as ".monthpage-PID-XXXXXX" beside
+//        |         the target. Only SIGKILL or a crash can leave this name;
+//        |         the process in it has then ended and its lock is gone,
+//        |         which is how the next save in the folder knows to remove it.
+//        v
+//   renamed        rename() puts the new file over the target in one step: a
+//        |         reader sees the old file or the new one, never part of
+//        |         either. The held interrupts are let go.
+//        v
+//   folder synced  fsync() on the folder, so the rename survives a crash.
+//
+// The named-temporary fallback: where the folder's file system has no
+// unnamed files (FUSE, NFS, CIFS), the file is made under its
+// ".monthpage-PID-XXXXXX" name at once, with interrupts held from then until
+// the rename; a SIGKILL in any of that time leaves it (one per staged file,
+// so up to 64), until the next save in that folder.
+//
+// The in-place path: a device or FIFO, a file whose folder takes no new
+// entry for this user, or one whose rename the folder refuses (a sticky
+// folder and another user's file) is opened and written over. The size
+// limit and the space are checked first, so a refusal the system can report
+// ahead leaves the old file whole; a kill, a crash or an I/O error part-way
+// leaves new bytes followed by old ones.
 #include "save_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -26,9 +72,10 @@ namespace {
 // open descriptors however many files one call saves.
 constexpr size_t kBatch = 64;
 
+bool namedTemporariesOnly = false;
+
 WriteError Failure(const std::string& name, int error) {
-  return WriteError("Cannot write \"" + QFile::decodeName(name.c_str()).toStdString() +
-                    "\": " + std::strerror(error));
+  return WriteError("Cannot write " + QuotedFileName(name) + ": " + std::strerror(error));
 }
 
 [[noreturn]] void Fail(const std::string& name, int error) { throw Failure(name, error); }
@@ -103,51 +150,122 @@ std::string FolderOf(const std::string& path) {
 
 std::string OpenableFolder(const std::string& folder) { return folder.empty() ? "." : folder; }
 
-// A short name beside the target: the target's own name may already be as
-// long as the system allows.
+constexpr char kTemporaryPrefix[] = ".monthpage-";
+
+// A short name beside the target (the target's own name may already be as
+// long as the system allows) that says which process made it:
+// ".monthpage-PID-XXXXXX".
 std::string TemporaryName(const std::string& folder) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
-  std::string name = folder + ".monthpage-";
-  for (int i = 0; i < 8; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+  std::string name = folder + kTemporaryPrefix + std::to_string(::getpid()) + "-";
+  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
   return name;
 }
 
-// Where a name leads: symbolic links in its last part are followed as open()
-// follows them, so a save through a link replaces the file it leads to (or
-// makes it, when the link dangles) and keeps the link.
+// Removes the temporary files that saves of this user left in folder when
+// SIGKILL (or a crash) ended them between naming a file and renaming it.
+// A file counts as left over only when the process in its name has ended
+// and nobody holds its lock: every save holds an flock on its file from the moment it
+// is made, and the process is checked first because the lock comes a moment
+// after the name. A process of that number in another PID namespace is not
+// seen; its file is still locked, except in that moment.
+void RemoveLeftTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(OpenableFolder(folder).c_str());
+  if (dir == nullptr) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!name.starts_with(kTemporaryPrefix)) continue;
+    const size_t dash = name.find('-', sizeof kTemporaryPrefix - 1);
+    if (dash == std::string::npos) continue;
+    const std::string digits =
+        name.substr(sizeof kTemporaryPrefix - 1, dash - (sizeof kTemporaryPrefix - 1));
+    if (digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlinkat(dirFd, name.c_str(), 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// Where a name leads. A symbolic link is followed by the kernel, as open()
+// follows it, so every rule the system applies to links (the protection of
+// links in sticky shared folders, search permission, the limit on links in
+// a row) applies to a save as to any program; the file it opened is then
+// known by the name the kernel gives its descriptor. A save through a link
+// replaces the file it leads to and keeps the link.
 struct Target {
   std::string path;
   bool exists = false;
+  bool made = false;  // an empty file made through a dangling link, as `>` makes it
   struct stat status {};
 };
 
 Target Resolve(const std::string& name) {
   Target target{name};
-  for (int links = 0;; ++links) {
-    if (::lstat(target.path.c_str(), &target.status) != 0) {
-      if (errno == ENOENT) return target;
-      Fail(name, errno);
-    }
-    if (!S_ISLNK(target.status.st_mode)) {
-      target.exists = true;
-      return target;
-    }
-    // As many links as the system follows before it gives up.
-    if (links == 40) Fail(name, ELOOP);
-    std::string leadsTo(static_cast<size_t>(target.status.st_size) + 1, '\0');
-    const ssize_t length = ::readlink(target.path.c_str(), leadsTo.data(), leadsTo.size());
-    if (length < 0) Fail(name, errno);
-    // A link that grew since lstat() is read again.
-    if (static_cast<size_t>(length) == leadsTo.size()) {
-      --links;
-      continue;
-    }
-    leadsTo.resize(static_cast<size_t>(length));
-    target.path = leadsTo.starts_with('/') ? leadsTo : FolderOf(target.path) + leadsTo;
+  if (::lstat(name.c_str(), &target.status) != 0) {
+    if (errno == ENOENT) return target;
+    Fail(name, errno);
   }
+  target.exists = true;
+  if (!S_ISLNK(target.status.st_mode)) return target;
+  int fd = ::open(name.c_str(), O_PATH | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    // A dangling link: the file it names is made as the shell's `>` makes it,
+    // which the kernel may refuse as it refuses following the link.
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    target.made = fd >= 0;
+  }
+  if (fd < 0) Fail(name, errno);
+  char path[PATH_MAX + 1];
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t length = ::readlink(self.c_str(), path, sizeof path);
+  int error = 0;
+  if (length < 0) {
+    error = errno;
+  } else if (static_cast<size_t>(length) == sizeof path) {
+    error = ENAMETOOLONG;
+  } else if (::fstat(fd, &target.status) != 0) {
+    error = errno;
+  }
+  ::close(fd);
+  // Without /proc the file the kernel opened has no name we could rename
+  // over; the save is refused rather than the link followed by hand.
+  if (error != 0) Fail(name, error);
+  target.path.assign(path, static_cast<size_t>(length));
+  return target;
 }
 
+bool SyncfsReportsErrors() {
+  static const bool reports = [] {
+    utsname system{};
+    int major = 0;
+    int minor = 0;
+    if (::uname(&system) != 0 || std::sscanf(system.release, "%d.%d", &major, &minor) != 2) {
+      return false;
+    }
+    return major > 5 || (major == 5 && minor >= 8);
+  }();
+  return reports;
+}
+
+// An attribute the system will not let us read or set: EPERM (trusted.* and
+// security.* need privileges; an immutable file), ENOTSUP (a file system that
+// keeps no attributes, or none of that kind: user.* on tmpfs before 6.6),
+// EACCES (a security module's refusal). Such attributes are left behind as cp
+// leaves them; any other error fails the save.
 bool Refused(int error) { return error == EPERM || error == ENOTSUP || error == EACCES; }
 
 // Extended attributes of the replaced file (ACLs, labels, user notes) move to
@@ -191,11 +309,35 @@ void CopyIdentity(const std::string& name, const Target& old, int to) {
   if (::fchmod(to, old.status.st_mode & 07777) != 0) Fail(name, errno);
 }
 
-// Writes a device, a FIFO, or a regular file whose folder takes no new entry.
-// A FIFO is opened without waiting: with no reader it fails at once (ENXIO)
-// instead of blocking until one comes.
+// The file may be written by this user, as the system decides it (mode,
+// ACLs, immutable and read-only mounts; root may write any file), checked
+// with the effective (and file-system) user as open() would check it. The
+// folder's rules alone would let a user replace a file it may not write.
+void CheckWritable(const std::string& name, const Target& target) {
+  if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) Fail(name, errno);
+}
+
+// Writes a device, a FIFO, or a regular file whose folder takes no new entry
+// (or will not let it be replaced). A FIFO is opened without waiting: with no
+// reader it fails at once (ENXIO) instead of blocking until one comes.
+//
+// A regular file written in place is the one save that can leave a mixed
+// file: a kill or a power loss part-way leaves new bytes followed by old
+// ones. What the system can refuse ahead is refused before the first byte
+// changes: a size past the process's file size limit (EFBIG), and the space
+// the new bytes need, reserved with fallocate() (ENOSPC, EDQUOT).
+// A file system that cannot reserve (EOPNOTSUPP: FUSE, NFS before 4.2) is
+// written without it. The file is cut to the new length only once every new
+// byte is written.
 void WriteInPlace(const std::string& name, const Target& target, const QByteArray& bytes) {
   const bool regular = S_ISREG(target.status.st_mode);
+  if (regular) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(bytes.size()) > limit.rlim_cur) {
+      Fail(name, EFBIG);
+    }
+  }
   const int fd =
       ::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (regular ? 0 : O_NONBLOCK));
   if (fd < 0) Fail(name, errno);
@@ -203,12 +345,18 @@ void WriteInPlace(const std::string& name, const Target& target, const QByteArra
   if (!regular) {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
+  } else if (bytes.size() > target.status.st_size) {
+    // FALLOC_FL_KEEP_SIZE: the old file keeps its length even when only
+    // part of the space could be had (ext4 keeps what it got).
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, bytes.size()) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS) {
+      error = errno;
+    }
   }
   if (error == 0) {
     WriteSignalsHeld held;
     error = WriteAll(fd, bytes);
   }
-  // Written over from the start and cut to the new length only once whole.
   if (error == 0 && regular && ::ftruncate(fd, bytes.size()) != 0) error = errno;
   if (error == 0 && regular && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
@@ -218,7 +366,8 @@ void WriteInPlace(const std::string& name, const Target& target, const QByteArra
 // A file written in full but not yet in place.
 struct Staged {
   std::string name;  // as given, for messages
-  std::string path;  // where it goes, links followed
+  Target target;     // where it goes, links followed
+  QByteArray bytes;  // kept for a file that turns out to need writing in place
   int fd = -1;
   std::string temporary;  // its name while it has one; empty while unnamed
 };
@@ -240,31 +389,10 @@ class Staging {
   // Stages one file, or writes it in place once the files before it are in place.
   void Add(const FileToSave& file) {
     const Target target = Resolve(file.name);
-    if (target.exists && S_ISDIR(target.status.st_mode)) Fail(file.name, EISDIR);
-    if (target.exists && !S_ISREG(target.status.st_mode)) {
-      Commit();
-      WriteInPlace(file.name, target, file.bytes);
-      return;
-    }
-    Staged staged{file.name, target.path, -1, {}};
-    if (const int error = OpenTemporary(FolderOf(target.path), staged)) {
-      // A folder that takes no new entry for us, around a file we may
-      // write: write the file itself rather than fail.
-      if (!target.exists || (error != EACCES && error != EPERM && error != EROFS)) {
-        Fail(file.name, error);
-      }
-      Commit();
-      WriteInPlace(file.name, target, file.bytes);
-      return;
-    }
-    staged_.push_back(std::move(staged));
     try {
-      if (target.exists) CopyIdentity(file.name, target, staged_.back().fd);
-      WriteSignalsHeld held;
-      if (const int error = WriteAll(staged_.back().fd, file.bytes)) Fail(file.name, error);
+      AddResolved(file, target);
     } catch (...) {
-      Drop(staged_.back());
-      staged_.pop_back();
+      if (target.made) ::unlink(target.path.c_str());
       throw;
     }
   }
@@ -280,13 +408,19 @@ class Staging {
     for (size_t i = 0; i < synced && !failure; ++i) {
       try {
         PutInPlace(staged_[i]);
-        folders.insert(OpenableFolder(FolderOf(staged_[i].path)));
+        folders.insert(OpenableFolder(FolderOf(staged_[i].target.path)));
       } catch (const WriteError& error) {
         failure = error;
       }
     }
     if (!failure && syncError != 0) failure = Failure(staged_[synced].name, syncError);
     // The renames themselves reach the disk with their folders.
+    // By now every new file is in place, whole and synced, and readers see
+    // it. A folder that fails to sync (EIO) or cannot be opened or synced at
+    // all (a folder we may not read; EINVAL where a file system syncs no
+    // folders) loses nothing that can be reported truthfully as a failed
+    // save: after a crash the folder may show the old file again, whole.
+    // So the failure is let go, and said in the header.
     for (const std::string& folder : folders) {
       const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       if (fd < 0) continue;
@@ -300,14 +434,49 @@ class Staging {
   }
 
  private:
+  void AddResolved(const FileToSave& file, const Target& target) {
+    if (target.exists && S_ISDIR(target.status.st_mode)) Fail(file.name, EISDIR);
+    if (target.exists && !S_ISREG(target.status.st_mode)) {
+      Commit();
+      WriteInPlace(file.name, target, file.bytes);
+      return;
+    }
+    if (target.exists && !target.made) CheckWritable(file.name, target);
+    Staged staged{file.name, target, file.bytes, -1, {}};
+    if (const int error = OpenTemporary(FolderOf(target.path), staged)) {
+      // A folder that takes no new entry for us (EACCES: no write
+      // permission; EPERM: an immutable folder; EROFS: a read-only mount,
+      // where the file's own open then fails the same way), around a file
+      // we may write: write the file itself rather than fail.
+      if (!target.exists || (error != EACCES && error != EPERM && error != EROFS)) {
+        Fail(file.name, error);
+      }
+      Commit();
+      WriteInPlace(file.name, target, file.bytes);
+      return;
+    }
+    staged_.push_back(std::move(staged));
+    try {
+      if (target.exists && !target.made) CopyIdentity(file.name, target, staged_.back().fd);
+      WriteSignalsHeld held;
+      if (const int error = WriteAll(staged_.back().fd, file.bytes)) Fail(file.name, error);
+    } catch (...) {
+      Drop(staged_.back());
+      staged_.pop_back();
+      throw;
+    }
+  }
+
   // One wait on the disk for the whole batch: one syncfs() per filesystem
   // rather than one fsync() per file, each of which waits for its own flush.
   // A single file is synced alone, so as not to wait for others' data. A
   // filesystem that reports an error is checked file by file, since the
-  // error may be another file's. Returns how many files (from the first) are
+  // error may be another file's. syncfs() reports write-back errors only
+  // from Linux 5.8 on (before, it returned 0 whatever happened), so on an
+  // older kernel each file is synced alone. Returns how many files (from the first) are
   // synced; when not all, error says why the next one failed.
   size_t SyncAll(int& error) {
-    bool eachFile = staged_.size() == 1;
+    bool eachFile = staged_.size() == 1 || !SyncfsReportsErrors();
     std::set<dev_t> synced;
     for (const Staged& file : staged_) {
       if (eachFile) break;
@@ -328,18 +497,36 @@ class Staging {
   }
 
   // An unnamed file in the folder, which leaves nothing behind whenever the
-  // process ends. Where the folder's filesystem has none, a named one made
-  // under held interrupts, so that only SIGKILL can leave it. Returns 0 or the errno.
+  // process ends. Where the folder's file system has none, a named one made
+  // under held interrupts, so that only SIGKILL can leave it; the next save
+  // in that folder removes it. Either holds an flock for as long as it is
+  // open, which tells a later save that its process is still at work.
+  // Returns 0 or the errno.
   int OpenTemporary(const std::string& folder, Staged& file) {
-    file.fd = ::open(OpenableFolder(folder).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (file.fd >= 0) return 0;
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    if (cleaned_.insert(OpenableFolder(folder)).second) RemoveLeftTemporaries(folder);
+    file.fd = namedTemporariesOnly
+                  ? -1
+                  : ::open(OpenableFolder(folder).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (file.fd >= 0) {
+      ::flock(file.fd, LOCK_EX);
+      return 0;
+    }
+    // No unnamed files here. EOPNOTSUPP: the file system has none (FUSE
+    // file systems such as bindfs and sshfs, NFS, CIFS); EISDIR: a kernel
+    // older than 3.11, which ignores the flag and finds a folder opened for
+    // writing; EINVAL: the flag refused as unknown (older kernels' and some
+    // sandboxes' filters). Anything else (EACCES, ENOENT, ENOSPC...) is the
+    // folder's answer and a named file would get the same.
+    if (!namedTemporariesOnly && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      return errno;
+    }
     if (!interrupts_) interrupts_.emplace();
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::string temporary = TemporaryName(folder);
       file.fd =
           ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (file.fd >= 0) {
+        ::flock(file.fd, LOCK_EX);
         file.temporary = temporary;
         return 0;
       }
@@ -348,14 +535,19 @@ class Staging {
     return EEXIST;
   }
 
-  // Gives an unnamed file a short name, then renames it over the target.
+  // Gives an unnamed file a short name, then renames it over the target. A
+  // rename the folder refuses (EPERM: a sticky folder and another user's
+  // file; EACCES) around a file this user may write writes the file in
+  // place, as `>` would.
   static void PutInPlace(Staged& file) {
     InterruptsHeld held;
     for (int attempt = 0; file.temporary.empty(); ++attempt) {
-      const std::string temporary = TemporaryName(FolderOf(file.path));
+      const std::string temporary = TemporaryName(FolderOf(file.target.path));
+      // Linking by descriptor needs CAP_DAC_READ_SEARCH; without it the
+      // kernel answers ENOENT (EPERM on some), and the /proc path, which
+      // needs nothing, is used.
       int linked = ::linkat(file.fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH);
       if (linked != 0 && (errno == ENOENT || errno == EPERM)) {
-        // Linking by descriptor needs a privilege; the /proc path does not.
         const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
         linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW);
       }
@@ -365,25 +557,35 @@ class Staging {
         Fail(file.name, errno);
       }
     }
-    if (::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
+    if (::rename(file.temporary.c_str(), file.target.path.c_str()) != 0) {
       // Gone before the interrupts return.
       const int error = errno;
       ::unlink(file.temporary.c_str());
       file.temporary.clear();
-      Fail(file.name, error);
+      const bool inPlace = (error == EPERM || error == EACCES) && file.target.exists &&
+                           S_ISREG(file.target.status.st_mode) &&
+                           ::faccessat(AT_FDCWD, file.target.path.c_str(), W_OK, AT_EACCESS) == 0;
+      if (!inPlace) Fail(file.name, error);
+      file.target.made = false;
+      WriteInPlace(file.name, file.target, file.bytes);
+      return;
     }
     file.temporary.clear();
+    file.target.made = false;
   }
 
   static void Drop(Staged& file) {
     if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
     file.temporary.clear();
+    if (file.target.made) ::unlink(file.target.path.c_str());
+    file.target.made = false;
     if (file.fd >= 0) ::close(file.fd);
     file.fd = -1;
   }
 
   std::vector<Staged> staged_;
   std::optional<InterruptsHeld> interrupts_;  // while any staged file has a name
+  std::set<std::string> cleaned_;             // folders cleared of left temporaries
 };
 
 }  // namespace
@@ -427,8 +629,8 @@ std::string NativeFileName(const QString& name) {
     ::closedir(dir);
   }
   if (matches.size() > 1) {
-    throw WriteError("Cannot write \"" + name.toStdString() +
-                     "\": more than one file in its folder shows as this name");
+    throw WriteError("Cannot write " + QuotedFileName(QFile::encodeName(name).toStdString()) +
+                     ": more than one file in its folder shows as this name");
   }
   return folder + (matches.empty() ? QFile::encodeName(shown).toStdString() : matches.front());
 }
@@ -448,4 +650,81 @@ void SaveFiles(const std::vector<FileToSave>& files) {
     if (staging.Size() == kBatch) staging.Commit();
   }
   staging.Commit();
+}
+
+void UseNamedTemporaries(bool named) { namedTemporariesOnly = named; }
+
+std::string QuotedFileName(const std::string& name) {
+  const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+  if (std::none_of(name.begin(), name.end(), control)) {
+    std::string quoted(1, '"');
+    quoted += QFile::decodeName(name.c_str()).toStdString();
+    quoted += '"';
+    return quoted;
+  }
+  // As the shell writes such a name: $'...' with C escapes.
+  std::string quoted = "$'";
+  std::string run;  // bytes between control characters, shown as text
+  const auto flush = [&] {
+    for (const char c : QFile::decodeName(run.c_str()).toStdString()) {
+      if (c == '\'' || c == '\\') quoted += '\\';
+      quoted += c;
+    }
+    run.clear();
+  };
+  for (const char c : name) {
+    if (!control(static_cast<unsigned char>(c))) {
+      run += c;
+      continue;
+    }
+    flush();
+    switch (c) {
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      default: {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
+        quoted += hex;
+      }
+    }
+  }
+  flush();
+  return quoted + "'";
+}
+
+void CheckFileNames(const std::vector<std::string>& names) {
+  // Which file each name reaches: an existing file by its device and inode
+  // (through links and "..", as the kernel sees it), a new one by its
+  // folder's device and inode and its own name.
+  std::map<std::tuple<dev_t, ino_t, std::string>, const std::string*> reached;
+  for (const std::string& name : names) {
+    const std::string folder = OpenableFolder(FolderOf(name));
+    const std::string own = name.substr(FolderOf(name).size());
+    errno = 0;
+    const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (nameMax > 0 && own.size() > static_cast<size_t>(nameMax)) Fail(name, ENAMETOOLONG);
+    const long pathMax = ::pathconf(folder.c_str(), _PC_PATH_MAX);
+    if (pathMax > 0 && name.size() >= static_cast<size_t>(pathMax)) Fail(name, ENAMETOOLONG);
+    struct stat status {};
+    std::tuple<dev_t, ino_t, std::string> key;
+    if (::stat(name.c_str(), &status) == 0) {
+      key = {status.st_dev, status.st_ino, ""};
+    } else if (::stat(folder.c_str(), &status) == 0) {
+      key = {status.st_dev, status.st_ino, own};
+    } else {
+      continue;  // the save itself says why
+    }
+    const auto [at, added] = reached.emplace(key, &name);
+    if (!added) {
+      throw WriteError("Cannot write " + QuotedFileName(name) + ": " + QuotedFileName(*at->second) +
+                       " is the same file");
+    }
+  }
 }

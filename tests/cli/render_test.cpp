@@ -422,4 +422,85 @@ TEST_F(RenderProcess, ClosedStandardOutputIsReportedAsSuch) {
   EXPECT_EQ(result.err, "monthpage-render: Cannot write standard output: Bad file descriptor\n");
 }
 
+// Every page's file is checked before the first is written: names that the
+// folder cannot hold, or two pages that would land in one file, are bad
+// arguments (status 2) and nothing is written.
+struct NamesCase {
+  const char* name;
+  QStringList folders;  // made first
+  QStringList files;    // made first, holding "old"
+  QStringList links;    // "NAME>TARGET" pairs made first
+  QStringList args;     // YEAR MONTH FILE, relative to the folder
+  std::string message;  // the one line after "monthpage-render: "
+};
+
+const std::string k250(250, 'n');
+// 4095 bytes with a one-digit month, the longest path Linux takes; 4096 with two.
+std::string LongPath() {
+  std::string path;
+  for (int i = 0; i < 2044; ++i) path += "./";
+  return path + "pp%n.bmp";
+}
+const std::string kLongPath = LongPath();
+std::string LongPathOfOctober() {
+  std::string path = kLongPath;
+  return path.replace(path.find("%n"), 2, "10");
+}
+
+const NamesCase kNamesCases[] = {
+    {"TwoPagesThroughDotDot",
+     {"d1", "d2", "d3"},
+     {},
+     {},
+     {"2008", "1-3", "d%n/../same.bmp"},
+     "Cannot write \"d2/../same.bmp\": \"d1/../same.bmp\" is the same file"},
+    {"TwoPagesThroughALink",
+     {},
+     {"l1.bmp"},
+     {"l2.bmp>l1.bmp"},
+     {"2008", "1-2", "l%n.bmp"},
+     "Cannot write \"l2.bmp\": \"l1.bmp\" is the same file"},
+    {"TenthNameTooLong",
+     {},
+     {},
+     {},
+     {"2008", "all", QString::fromStdString(k250) + "%n.bmp"},
+     "Cannot write \"" + k250 + "10.bmp\": File name too long"},
+    {"TenthPathTooLong",
+     {},
+     {},
+     {},
+     {"2008", "all", QString::fromStdString(kLongPath)},
+     "Cannot write \"" + LongPathOfOctober() + "\": File name too long"},
+};
+
+void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.name; }
+
+class RenderNames : public RenderProcess, public ::testing::WithParamInterface<NamesCase> {};
+
+TEST_P(RenderNames, AreCheckedBeforeTheFirstPage) {
+  const NamesCase& c = GetParam();
+  for (const QString& folder : c.folders) ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+  for (const QString& file : c.files) WriteFile(PathOf(file), "old");
+  for (const QString& link : c.links) {
+    ASSERT_TRUE(QFile::link(link.section('>', 1), PathOf(link.section('>', 0, 0))));
+  }
+  const QStringList before = Entries();
+  const Result result = Render(c.args, {}, dir.path());
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, "monthpage-render: " + c.message + "\n");
+  EXPECT_EQ(Entries(), before);
+  for (const QString& file : c.files) EXPECT_EQ(ReadAll(PathOf(file)), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenderNames, ::testing::ValuesIn(kNamesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderProcess, NameWithANewlineStaysOnOneLine) {
+  const Result result = Render({"2008", "2", "no\ndir/x.bmp"}, {}, dir.path());
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err,
+            "monthpage-render: Cannot write $'no\\ndir/x.bmp': No such file or directory\n");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,8 +20,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -484,6 +487,8 @@ class SaveIdentity : public ::testing::Test {
 TEST_F(SaveIdentity, ModeIsKept) {
   // Modes a new file would not get, set-group-ID (which a change of owner clears) included.
   for (const mode_t mode : {0600, 0640, 0751, 02750, 0444}) {
+    // A read-only file is refused to anyone but root, as cp refuses it.
+    if (mode == 0444 && ::geteuid() != 0) continue;
     ASSERT_EQ(::chmod(Page().c_str(), mode), 0);
     SaveFile(QByteArray::fromStdString(kNew), Page());
     EXPECT_EQ(StatPage().st_mode & 07777, mode) << std::oct << mode;
@@ -754,5 +759,353 @@ TEST_P(NativeName, IsTheBytesOfTheFileShown) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NativeName, ::testing::ValuesIn(kNativeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Acts on files as another user in this thread while it lives (the
+// filesystem user is per thread), so folder and file modes hold for it.
+class ActingAs {
+ public:
+  explicit ActingAs(uid_t user, gid_t group = 65534) {
+    setfsgid(group);
+    setfsuid(user);
+  }
+  ~ActingAs() {
+    setfsuid(0);
+    setfsgid(0);
+  }
+  ActingAs(const ActingAs&) = delete;
+  ActingAs& operator=(const ActingAs&) = delete;
+};
+
+// A small disk of its own, which fills up quickly: a tmpfs, or ext4 in an
+// image file on a loop device; unmounted when done.
+enum class DiskKind { Tmpfs, Ext4 };
+
+class SmallDisk {
+ public:
+  SmallDisk(const std::string& where, DiskKind kind) : where_(where) {
+    ::mkdir(where_.c_str(), 0755);
+    const std::string image = where_ + ".img";
+    const std::string command =
+        kind == DiskKind::Tmpfs
+            ? "mount -t tmpfs -o size=1M,mode=0755 monthpage-test '" + where_ + "'"
+            : "truncate -s 8M '" + image + "' && mkfs.ext4 -q '" + image + "' && mount -o loop '" +
+                  image + "' '" + where_ + "' 2>/dev/null";
+    mounted_ = std::system(command.c_str()) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) std::system(("umount '" + where_ + "'").c_str());
+  }
+  bool Mounted() const { return mounted_; }
+  // Writes a filler until the disk refuses more.
+  void Fill() const {
+    const int fd = ::open((where_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::string chunk(4096, 'f');
+    while (fd >= 0 && ::write(fd, chunk.data(), chunk.size()) > 0) {
+    }
+    if (fd >= 0) ::close(fd);
+  }
+
+ private:
+  std::string where_;
+  bool mounted_ = false;
+};
+
+// A file written in place (its folder takes no new entry for this user)
+// that the system refuses part-way must still be the old file afterwards:
+// the refusal has to come before the first byte changes.
+enum class Refusal { SizeLimit, FullTmpfs, FullExt4 };
+struct InPlaceCase {
+  const char* name;
+  Refusal refusal;
+  int error;
+};
+
+const InPlaceCase kInPlaceCases[] = {
+    {"SizeLimit", Refusal::SizeLimit, EFBIG},
+    {"FullTmpfs", Refusal::FullTmpfs, ENOSPC},
+    // ext4 keeps the blocks it could get when it cannot get them all.
+    {"FullExt4", Refusal::FullExt4, ENOSPC},
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class InPlaceRefused : public ::testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(InPlaceRefused, LeavesTheOldFileWhole) {
+  const InPlaceCase& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small disk and act as another user";
+  Folder folder;
+  const SmallDisk disk(folder.Path("disk"),
+                       c.refusal == Refusal::FullExt4 ? DiskKind::Ext4 : DiskKind::Tmpfs);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here (loop devices, mkfs.ext4)";
+  // Ending part-way into a block, which a careless reservation fills up.
+  const std::string old(100 * 1024 + 1000, 'x');
+  const std::string page = folder.Path("disk/page.bmp");
+  Write(page, old);
+  ASSERT_EQ(::chmod(page.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.Path("disk").c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(folder.Root().c_str(), 0755), 0);
+  if (c.refusal != Refusal::SizeLimit) disk.Fill();
+  std::string outcome;
+  {
+    const SizeLimit limit(c.refusal == Refusal::SizeLimit ? 64 * 1024 : RLIM_INFINITY);
+    const ActingAs nobody(65534);
+    outcome = FailureOf(kNew, page);
+  }
+  EXPECT_EQ(outcome, Message(page, c.error));
+  EXPECT_EQ(Shown(Read(page)), Shown(old));
+  EXPECT_TRUE(Read(page) == old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InPlaceRefused, ::testing::ValuesIn(kInPlaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a user may do to a file is the system's to say, as for `>` and cp:
+// a file the user may not write is refused with the system's reason even
+// where the folder would let it be replaced, and a file the user may write
+// is saved even where the folder keeps others' files from being replaced.
+struct PermissionCase {
+  const char* name;
+  mode_t folderMode;
+  uid_t folderOwner;
+  mode_t fileMode;
+  uid_t fileOwner;
+  int error;  // 0: saved
+};
+
+constexpr uid_t kNobody = 65534;
+constexpr uid_t kSomeoneElse = 65533;
+
+const PermissionCase kPermissionCases[] = {
+    {"OwnReadOnlyFileRefused", 0755, kNobody, 0444, kNobody, EACCES},
+    {"RootsFileInOwnFolderRefused", 0755, kNobody, 0644, 0, EACCES},
+    {"OwnWritableFileSaved", 0755, kNobody, 0644, kNobody, 0},
+    {"OthersWritableFileInStickyFolderSaved", 01777, 0, 0666, kSomeoneElse, 0},
+    {"OthersReadOnlyFileInStickyFolderRefused", 01777, 0, 0644, kSomeoneElse, EACCES},
+};
+
+void PrintTo(const PermissionCase& c, std::ostream* os) { *os << c.name; }
+
+class SavePermissions : public ::testing::TestWithParam<PermissionCase> {};
+
+TEST_P(SavePermissions, AreTheSystemsRules) {
+  const PermissionCase& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to lay out other users' files";
+  Folder folder;
+  folder.Lay({{Kind::Dir, "d", ""}, {Kind::File, "d/page.bmp", kOld}});
+  const std::string page = folder.Path("d/page.bmp");
+  ASSERT_EQ(::chown(page.c_str(), c.fileOwner, 65534), 0);
+  ASSERT_EQ(::chmod(page.c_str(), c.fileMode), 0);
+  ASSERT_EQ(::chown(folder.Path("d").c_str(), c.folderOwner, 65534), 0);
+  ASSERT_EQ(::chmod(folder.Path("d").c_str(), c.folderMode), 0);
+  ASSERT_EQ(::chmod(folder.Root().c_str(), 0755), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(page.c_str(), &before), 0);
+  std::string outcome;
+  {
+    const ActingAs nobody(kNobody);
+    outcome = FailureOf(kNew, page);
+  }
+  EXPECT_EQ(outcome, c.error == 0 ? "(saved)" : Message(page, c.error));
+  struct stat after {};
+  ASSERT_EQ(::stat(page.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, c.fileOwner);
+  EXPECT_EQ(after.st_mode & 07777, c.fileMode);
+  EXPECT_EQ(folder.Found("d"), Sorted({{Kind::File, "d/page.bmp", c.error == 0 ? kNew : kOld}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavePermissions, ::testing::ValuesIn(kPermissionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Sets a sysctl for the test's length and puts the old value back.
+class Sysctl {
+ public:
+  Sysctl(std::string path, const std::string& value) : path_(std::move(path)) {
+    saved_ = Read(path_);
+    if (saved_.starts_with("(cannot")) return;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    ok_ = fd >= 0 && ::write(fd, value.data(), value.size()) == static_cast<ssize_t>(value.size());
+    if (fd >= 0) ::close(fd);
+  }
+  ~Sysctl() {
+    if (!ok_) return;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0 && ::write(fd, saved_.data(), saved_.size()) < 0) ADD_FAILURE() << "not restored";
+    if (fd >= 0) ::close(fd);
+  }
+  bool Ok() const { return ok_; }
+
+ private:
+  std::string path_;
+  std::string saved_;
+  bool ok_ = false;
+};
+
+// Links are followed where the kernel follows them, under its rules: with
+// the machine's protection of links in sticky shared folders on, a link
+// another user planted there does not lead root's save to root's file.
+TEST(SaveThroughLinks, PlantedLinkInStickyFolderIsRefusedWhenTheSystemProtectsThem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to plant another user's link";
+  Folder folder;
+  folder.Lay({{Kind::Dir, "shared", ""},
+              {Kind::File, "secret", kOld},
+              {Kind::Link, "shared/page.bmp", "../secret"}});
+  ASSERT_EQ(::chmod(folder.Path("secret").c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(folder.Path("shared").c_str(), 01777), 0);
+  ASSERT_EQ(::lchown(folder.Path("shared/page.bmp").c_str(), kNobody, 65534), 0);
+  const Sysctl protect("/proc/sys/fs/protected_symlinks", "1");
+  if (!protect.Ok()) GTEST_SKIP() << "cannot turn on fs.protected_symlinks here";
+  const std::string page = folder.Path("shared/page.bmp");
+  EXPECT_EQ(FailureOf(kNew, page), Message(page, EACCES));
+  EXPECT_TRUE(Read(folder.Path("secret")) == kOld);
+}
+
+// A name the save could not find in a message of one line: control
+// characters are written as the shell quotes them.
+struct QuoteCase {
+  const char* name;
+  std::string file;  // in a folder that does not exist
+  std::string shown;
+};
+
+const QuoteCase kQuoteCases[] = {
+    {"Plain", "none/page.bmp", "\"none/page.bmp\""},
+    {"Newline", "no\ndir/x.bmp", "$'no\\ndir/x.bmp'"},
+    {"TabQuoteAndBackslash", "a\tb'c\\d/x.bmp", "$'a\\tb\\'c\\\\d/x.bmp'"},
+    {"OtherControl", "e\x1b[31m/x.bmp", "$'e\\x1b[31m/x.bmp'"},
+};
+
+void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageName : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(MessageName, IsQuotedOnOneLine) {
+  const QuoteCase& c = GetParam();
+  EXPECT_EQ(FailureOf(kNew, c.file), "Cannot write " + c.shown + ": " + std::strerror(ENOENT));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MessageName, ::testing::ValuesIn(kQuoteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where the folder's file system has no unnamed files (FUSE file systems,
+// for one), the save writes into a named temporary file instead; the same
+// cases must come out the same.
+class NamedTemporariesOnly {
+ public:
+  NamedTemporariesOnly() { UseNamedTemporaries(true); }
+  ~NamedTemporariesOnly() { UseNamedTemporaries(false); }
+  NamedTemporariesOnly(const NamedTemporariesOnly&) = delete;
+  NamedTemporariesOnly& operator=(const NamedTemporariesOnly&) = delete;
+};
+
+TEST_P(Save, SameWithNamedTemporaries) {
+  const SaveCase& c = GetParam();
+  Folder folder;
+  folder.Lay(c.before);
+  const std::string target = folder.Path(c.target);
+  const NamedTemporariesOnly named;
+  EXPECT_EQ(FailureOf(kNew, target), c.error == 0 ? "(saved)" : Message(target, c.error));
+  EXPECT_EQ(folder.Found(), Sorted(c.after));
+}
+
+// A FUSE mount of a folder (bindfs), whose file system has no unnamed
+// files; unmounted when done.
+class FuseMount {
+ public:
+  FuseMount(const std::string& source, const std::string& where) : where_(where) {
+    ::mkdir(source.c_str(), 0755);
+    ::mkdir(where.c_str(), 0755);
+    const std::string command = "bindfs '" + source + "' '" + where + "' >/dev/null 2>&1";
+    mounted_ = std::system(command.c_str()) == 0;
+  }
+  ~FuseMount() {
+    if (mounted_) std::system(("fusermount -u '" + where_ + "'").c_str());
+  }
+  bool Mounted() const { return mounted_; }
+
+ private:
+  std::string where_;
+  bool mounted_ = false;
+};
+
+// SIGKILL cannot be held off: a run killed while named temporaries exist
+// leaves them. The next save in that folder removes those of runs that have
+// ended, and leaves those of a run still going. Named temporaries are taken
+// where the file system has no unnamed files, or when the test asks.
+enum class Named { ByTheTest, OnFuse };
+
+void PrintTo(Named where, std::ostream* os) {
+  *os << (where == Named::OnFuse ? "OnFuse" : "ByTheTest");
+}
+
+class SaveKilledNamed : public ::testing::TestWithParam<Named> {};
+
+TEST_P(SaveKilledNamed, TemporariesOfEndedRunsGoAtTheNextSave) {
+  Folder root;
+  std::optional<FuseMount> fuse;
+  std::optional<NamedTemporariesOnly> named;
+  std::string where = root.Root();
+  if (GetParam() == Named::OnFuse) {
+    if (::access("/dev/fuse", R_OK | W_OK) != 0) GTEST_SKIP() << "no FUSE here";
+    fuse.emplace(root.Path("source"), root.Path("mount"));
+    if (!fuse->Mounted()) GTEST_SKIP() << "bindfs cannot mount here (is it installed?)";
+    where = root.Path("mount");
+    const int probe = ::open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (probe >= 0) ::close(probe);
+    if (probe >= 0) GTEST_SKIP() << "this FUSE mount has unnamed files after all";
+  } else {
+    named.emplace();
+  }
+  const auto path = [&](const std::string& name) { return where + "/" + name; };
+  std::vector<FileToSave> files;
+  for (int i = 0; i < 10; ++i) {
+    files.push_back({path("page" + std::to_string(i) + ".bmp"), QByteArray::fromStdString(kNew)});
+  }
+  // What the folder saved into holds.
+  const auto found = [&] {
+    if (GetParam() == Named::ByTheTest) return root.Found();
+    std::vector<Entry> entries = root.Found("mount");
+    for (Entry& e : entries) e.name.erase(0, std::string("mount/").size());
+    return entries;
+  };
+  std::mt19937 random(std::random_device{}());
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        for (;;) SaveFiles(files);
+      } catch (...) {
+      }
+      _exit(3);
+    }
+    const timespec pause{0, std::uniform_int_distribution<long>(0, 30'000'000)(random)};
+    nanosleep(&pause, nullptr);
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    for (const Entry& e : found()) {
+      if (e.name.starts_with(".monthpage-")) continue;
+      ASSERT_TRUE(e.data == kNew) << "round " << round << ": " << e.name << " holds "
+                                  << e.data.size() << " bytes";
+    }
+  }
+  // One of a run still going: this process's own, made as the save makes them.
+  const std::string live = ".monthpage-" + std::to_string(::getpid()) + "-abcdef";
+  const int fd = ::open(path(live).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+  SaveFile("small", path("other.bmp"));
+  std::vector<Entry> after = found();
+  ::close(fd);
+  std::erase_if(after, [](const Entry& e) { return e.name.starts_with("page"); });
+  EXPECT_EQ(after, Sorted({{Kind::File, live, ""}, {Kind::File, "other.bmp", "small"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Where, SaveKilledNamed, ::testing::Values(Named::ByTheTest, Named::OnFuse),
+                         [](const auto& info) {
+                           return std::string(info.param == Named::OnFuse ? "OnFuse" : "ByTheTest");
+                         });
 
 }  // namespace

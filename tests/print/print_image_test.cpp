@@ -194,4 +194,16 @@ TEST_F(PrintTest, ChosenQueueGoneIsReportedAndPrintsNothing) {
   EXPECT_EQ(cups.JobCount(), jobsBefore);
 }
 
+// A PDF file that cannot be made is named on one line, however it is named.
+TEST_F(PrintTest, PdfFileThatCannotBeMadeIsNamedOnOneLine) {
+  const std::string folder = (cups.Folder() / "no\ndir").string();
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(folder + "/page.pdf"));
+  const std::string shown = (cups.Folder() / "no\\ndir").string();
+  EXPECT_EQ(PrintErrorMessage([&] { PrintImage(printer, RuledPicture()); }),
+            "Could not start printing on $'" + shown + "/page.pdf'");
+  EXPECT_EQ(cups.JobCount(), jobsBefore);
+}
+
 }  // namespace
