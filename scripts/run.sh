@@ -11,6 +11,16 @@ if [[ -n ${DISPLAY:-} ]] && xdpyinfo >/dev/null 2>&1; then
   echo "Opening monthpage on display $DISPLAY"
   exec "$root/build/monthpage"
 fi
+# A Wayland desktop with no X server beside it: Qt's Wayland plugin opens the
+# window there.
+if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
+  socket=$WAYLAND_DISPLAY
+  [[ $socket == /* ]] || socket="${XDG_RUNTIME_DIR:-}/$socket"
+  if [[ -S $socket ]]; then
+    echo "Opening monthpage on Wayland display $WAYLAND_DISPLAY"
+    exec "$root/build/monthpage"
+  fi
+fi
 
 year=$(date +%Y)
 month=$(date +%m)
