@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing one calendar page onto the real image canvas, alone and followed by
 // BMP encoding, in process. Names are DrawPage/<year> and DrawAndEncodeBmp/<year>.
 // SaveYear/<how> saves twelve pages into a fresh folder on the disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG, PDF and SVG encodings of the page picture.
 #include "page_formats.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page picture in the file formats besides BMP: PNG (the same pixels),
 // and PDF and SVG, where the page is drawn again as vector drawing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one save every file goes through, on the system's own calls. A regular
 // file (or a new name) is written into an unnamed file in its folder, synced,
 // given a short name and renamed over the target, so a reader sees the old

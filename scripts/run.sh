@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs monthpage: installs the missing build packages, builds the two programs,
 # then opens the window. With no display to open it on, draws this month's page
 # into a BMP file instead. Prints errors and one final line, nothing else.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the pictures of monthpage that the README and the AppStream metainfo
 # show, with the programs themselves:
 #   data/screenshots/window.png    the window showing February 2008, opened on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monthpage-render --print on a private print scheduler: the job holds the
 // same pages, placed and scaled the same, as the window's print of those
 // pictures; a missing or unknown printer is reported and nothing printed.

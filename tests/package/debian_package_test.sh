@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the .deb with CPack and checks it as a distribution would: lintian
 # (Debian's policy checker) finds no error and no warning, the control fields,
 # Depends computed from the programs' libraries, exactly the installed files,

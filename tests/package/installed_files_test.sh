@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a prefix and into a DESTDIR, then checks the tree: the
 # expected files and no others, a man page for every program, and the
 # desktop entry, metainfo, icons and man pages as the validators see them.

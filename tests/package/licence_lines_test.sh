@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every source, header, script and CMake file of the tree says its licence in
 # its first line (its second after a "#!" line), so a file copied out of the
 # project still carries it. Looks at the files git tracks or would track (new

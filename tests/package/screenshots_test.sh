@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The screenshots a software centre and the README show are the committed
 # pictures: every <image> of the metainfo names a PNG in data/screenshots/ of
 # the size it states, and the README shows each of them.

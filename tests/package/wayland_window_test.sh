@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # On a Wayland desktop the window must run as a native Wayland client when
 # Qt's Wayland plugin is installed, not through XWayland. Starts a headless
 # Weston of its own (its own runtime folder and socket, never the desktop's),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monthpage program started as a process: its own options work without a
 // display, a wrong option is refused with the usage, an X display that cannot
 // be reached is named in one line, and Qt's options still reach Qt.
