@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monthpage-bench's entry: a QGuiApplication (the page's text needs fonts) on
 // the offscreen platform, alive for exactly as long as the benchmarks run.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What a page costs in bulk against what drawing it costs: the marginal page
 # of a 10,000-page PNG run (years 1000 to 1832, every month: 9,996 files) and
 # of a 1,200-page PDF (2000 to 2099), each as (long run - one-page run) /

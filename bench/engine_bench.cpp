@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first-weekday request, by the literal day-by-day walk and by the engine
 // as shipped, next to a direct day count of the same month as the yardstick.
 // Names are LiteralWalk/<year>, FirstWeekday/<year> and DirectDayCount/<year>.

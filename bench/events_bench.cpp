@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading events: the 2,000-event calendar bench/make_calendar.py writes
 // (half of them recurring), expanded on one month's days and on a year's,
 // and a page drawn with every day full of events.

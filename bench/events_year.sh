@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What events cost a whole run: a year of pages as one PDF without events and
 # with a 2,000-event calendar (half of them recurring, bench/make_calendar.py),
 # timed side by side by hyperfine (both in one call, after warm-ups), with

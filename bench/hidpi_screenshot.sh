@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The window on a screen at 200 %, as README shows it: the page drawn for the
 # screen's pixels beside Qt's own widgets.
 #

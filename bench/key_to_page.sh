@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Key-to-page time of the window: from the release of the key that presses
 # "ok" to the page being on the screen, for the first calendar command after
 # start and for later ones (new, then ok again).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Times one calendar command the way a user sees it: from the release of a key
  * that presses the focused "ok" button to the page being on the screen.
  *

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Time from ./scripts/run.sh to monthpage's window on screen, on a private X
 # server. The first launch builds whatever is missing; the later ones are what
 # a user waits for when nothing changed, reported as their median.

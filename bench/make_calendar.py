@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes a busy year's iCalendar file for the benchmarks, always the same.
 
   bench/make_calendar.py [EVENTS] [YEAR] > calendar.ics      (default: 2000, 2027)

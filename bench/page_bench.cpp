@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing one calendar page onto the real image canvas, alone and followed by
 // BMP or PNG encoding, in process. Names are DrawPage/<year>,
 // DrawAndEncodeBmp/<year> and DrawAndEncodePng/<year>.

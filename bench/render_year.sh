@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What a page costs once monthpage-render has started: a whole process that
 # writes one PNG against one that writes a year of twelve, timed side by side
 # by hyperfine (interleaved is not offered, so both run in one call, after

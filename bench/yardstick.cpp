@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for one page: the smallest Qt program that does what
 // `monthpage-render 2008 2 FILE` does. It draws February 2008 (29 days from a
 // Friday) on a 561 x 353 white picture at 96 dpi, the same rules and texts at

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One page against the yardstick: `monthpage-render 2008 2 FILE` and
 # monthpage-yardstick (bench/yardstick.cpp, the smallest Qt program doing the
 # same work, which writes the same bytes), run in turn A B B A A B ... so both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monthpage-render: draws months' calendar pages as pictures or PDF, or prints
 // them, without a display.
 #include <fcntl.h>

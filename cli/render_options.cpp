@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading monthpage-render's command line.
 #include "render_options.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What monthpage-render is asked to do, read from its command line, and the
 // file name each page gets.
 #pragma once

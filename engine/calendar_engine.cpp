@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar engine: month tables, reference date, and the walk from the
 // reference date to the first day of the requested month.
 #include "calendar_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar engine: the month tables, the reference date and the walk that
 // finds the weekday on which a month begins. Plain C++, no I/O, no Qt.
 //

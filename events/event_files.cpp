@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading calendar files and naming time zones.
 #include "event_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading calendar files and naming time zones: what comes before the
 // iCalendar reader, without it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Days, a day's events in order, and the lines the page draws.
 #include "event_types.h"
 

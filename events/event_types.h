@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Events as the page needs them: what falls on which day, in the order a
 // day's cell lists them. Plain C++, no iCalendar library: the page, the
 // renderer and the window use these types without loading the reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading events through the events module (see module_loader.h).
 #include "events_loader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Events for the pages, read through the events module loaded on demand.
 #pragma once
 

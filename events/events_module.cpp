@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The events module's entry: the libical reader behind one table.
 #include "events_module.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one entry of the events module (monthpage-events.so), which holds the
 // iCalendar reader and brings in libical: the programs load it only when they
 // are asked to read events, so a run without events never loads libical and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // iCalendar text to events per day, with libical doing the parsing, the
 // recurrence rules and the time zones.
 #include "ical_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads iCalendar (RFC 5545) text with libical: each VEVENT's instances on
 // the days from first to last, in the display zone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar engine's direct answer against two things it must agree with:
 // the literal day-by-day walk, for years the walk reaches quickly (within a
 // few hundred years of the reference year 1993, and the cycle-mate of any

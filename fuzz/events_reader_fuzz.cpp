@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as an iCalendar file: the reader either returns the events of a
 // month or throws EventsError; it never crashes, hangs or reads out of
 // bounds, and every line it returns for the page is valid UTF-8.

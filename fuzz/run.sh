@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang into build-fuzz/ and runs each for a
 # bounded time, starting from its seed corpus in fuzz/corpus/<target>/.
 #   fuzz/run.sh [SECONDS_EACH]    (default 25)

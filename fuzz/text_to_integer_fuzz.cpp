@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StrToInt against a second, deliberately plain reading of the same rules.
 // Any text: the converter must not crash, must refuse exactly what the model
 // refuses (with the message naming the text), and must agree on every value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BMP encoding of a page picture.
 #include "bmp_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing a page picture as a Windows bitmap (BMP) file or byte stream.
 #pragma once
 

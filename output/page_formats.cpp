@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG and PDF encodings of the page picture, and the sheet of a vector page.
 #include "page_formats.h"
 

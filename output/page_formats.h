@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page picture in the file formats besides BMP: PNG (the same pixels),
 // and PDF, where the page is drawn again as vector drawing, and the sheet a
 // vector page (PDF or SVG) is laid on.

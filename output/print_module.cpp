@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing pages on a queue chosen by name, as the window prints them.
 #include "print_module.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The renderer's printing, a module (see module_loader.h): Qt's print support
 // and widgets are loaded only by a run that prints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing the window's picture and choosing the printer, through Qt's print support.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one save every file goes through, on the system's own calls. Names are
 // passed to the system exactly as given.
 //

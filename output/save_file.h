@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one save every file the program writes goes through: whole or not at
 // all, short of the cases SaveFile lists.
 #pragma once

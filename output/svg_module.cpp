@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page as an SVG document, drawn again as vector drawing.
 #include "svg_module.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The renderer's SVG writer, a module (see module_loader.h): Qt's SVG support
 // is loaded only by a run that writes SVG.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar page, drawn step by step from the canvas size and the engine's fields.
 #include "calendar_page.h"
 

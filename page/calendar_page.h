@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar page: title, weekday header, ruled grid and day numbers of the
 // month the engine has worked out, drawn on any Canvas. No Qt here.
 #pragma once

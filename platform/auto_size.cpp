@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Auto-size for the main window and its self-sizing labels.
 #include "auto_size.h"
 

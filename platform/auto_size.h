@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Auto-size for the main window: the visible controls are kept together at the
 // top-left margin and the client area is fitted around them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface the calendar page paints on: a size, a fresh white
 // surface, a pen that moves and draws lines, and text at a point. No Qt here,
 // so the page code and its tests need no graphics library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas that paints a QImage.
 #include "image_canvas.h"
 

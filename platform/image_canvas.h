@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas that paints a QImage: what the window shows, saves and prints.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding and loading the renderer's modules.
 #include "module_loader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parts of the programs built as modules and loaded only by the runs that need
 // them: a page written as BMP, PNG or PDF never loads Qt's print support, its
 // widgets or its SVG writer, and a run without events never loads libical
@@ -28,7 +29,7 @@ class ModuleError : public std::runtime_error {
 // The folders a module is looked for in, in order: the program's own folder
 // (the build tree, where the modules are built beside the programs), then the
 // install's module folder, found from the program's folder (bin/) as
-// ../lib/monthpage (the lib folder as configured).
+// ../lib/monthpage/modules (the lib folder as configured).
 std::vector<std::string> ModuleFolders();
 
 // Loads monthpage-<name>.so once for the process and calls its entry; throws

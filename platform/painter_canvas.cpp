@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A canvas that paints through a QPainter on any paint device.
 #include "painter_canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A canvas that paints through a QPainter on any paint device: a PDF writer,
 // an SVG generator, a printer. The page comes out as vector drawing: lines
 // stay lines and texts stay text.

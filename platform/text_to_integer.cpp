@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text to a signed 32-bit integer: blanks, sign, decimal or hexadecimal digits.
 #include "text_to_integer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text to a signed 32-bit integer, the one conversion behind the year and
 // month fields of the window and the arguments of monthpage-render.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Release tree in build/ at the project root.
 #   scripts/build.sh          the two programs, monthpage and monthpage-render
 #   scripts/build.sh --all    everything: the programs, the tests, the benchmark

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages of the named lists that are not installed yet:
 #   scripts/install-deps.sh [build] [test]    (no list: build)
 # reads scripts/packages-build.txt, scripts/packages-test.txt. Non-interactive

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The figures in README's Performance section: monthpage-bench (in process),
 # bench/yardstick.sh and bench/bulk.sh, and hyperfine (whole monthpage-render
 # processes). Installs hyperfine if missing.

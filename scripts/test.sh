@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The whole test suite: installs what is missing, then runs, stopping at the
 # first stage that fails:
 #   1. the Release build in build/ and every test under CTest;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monthpage's command line.
 #include "command_line.h"
 

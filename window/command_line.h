@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monthpage's command line: its own options, Qt's window options stepped
 // over, and the one line said when the window system cannot start.
 #pragma once

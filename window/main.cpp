@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's entry: its own options, then one window and the event loop.
 #include <QApplication>
 #include <QByteArray>

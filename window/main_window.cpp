@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: layout, menu, the calendar command and the page commands.
 #include "main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: the year and month fields, the calendar command, the page
 // picture and the menu around it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The image control.
 #include "picture_box.h"
 

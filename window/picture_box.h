@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The image control: shows a picture at its top-left corner and keeps it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monthpage-render --events as a whole process: the holidays of a year in
 // their days' cells of a PDF (read back with pdftotext -bbox), bad events
 // files refused with exit status 2 and nothing written, and libical loaded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monthpage-render's formats and page ranges, read back by other programs:
 // PNG and BMP decoded and compared pixel for pixel with the window's page;
 // PDF and SVG rasterised by poppler and librsvg and compared with it rule by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monthpage-render --print on a private print scheduler: the job holds the
 // pages, placed and sized as the window prints them, as lines and text; a
 // missing or unknown printer is reported and nothing printed.

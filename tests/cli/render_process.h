@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running monthpage-render as a process for the tests, in a bare environment
 // (no display, no Qt variables, no HOME) unless a test adds variables.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monthpage-render as a process, in a bare environment (no display, no Qt
 // variables, no HOME): exit statuses, exact messages, the BMP it writes to a
 // file or to standard output, and files left as they were when a write fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // monthpage as a person uses it: on its own X server (Xvfb), type a month
 // with keystrokes, press "ok", find the page on a screenshot, save it through
 // the file dialog, print it on a private print scheduler, leave by the menu.

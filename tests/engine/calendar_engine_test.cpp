@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar engine: known first weekdays and February lengths, the reload
 // between requests, and the direct computation against the literal walk.
 #include "calendar_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The iCalendar reader against calendars whose days are known: fixtures
 // written by hand in tests/events/data/, the examples of RFC 5545, and real
 // exports of other calendar programs (read from the shared test data folder).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BMP encoding and the atomic save: the bytes read back as the same picture,
 // a replaced file is replaced whole, a failed save leaves the old file (or the
 // device node) as it was and says which file failed and why.

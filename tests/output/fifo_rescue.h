@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps a test that saves to a FIFO from hanging for ever: if the save is still
 // stuck after a while, a reader comes, drains the FIFO to its end and says so,
 // so the stuck save returns and the test fails with a message instead.

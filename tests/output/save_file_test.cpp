@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save every file goes through: under exactly the name given, whole or not
 // at all, through links as cp writes through them, keeping the replaced file's
 // owner, mode and extended attributes, never killing or hanging the process,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the package tests: a scratch folder removed at exit, and failing
 # with a message while the other checks still run.
 scratch=$(mktemp -d)

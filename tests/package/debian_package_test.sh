@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the .deb with CPack and checks it as a distribution would: the control
-# fields, Depends computed from the programs' libraries, exactly the installed
-# files, and a monthpage-render unpacked from it that draws the same page as
-# the one in the build folder.
+# SPDX-License-Identifier: MIT
+# Builds the .deb with CPack and checks it as a distribution would: lintian
+# (Debian's policy checker) finds no error and no warning, the control fields,
+# Depends computed from the programs' libraries, exactly the installed files,
+# and a monthpage-render unpacked from it that draws the same page as the one
+# in the build folder.
 #   debian_package_test.sh BUILD_DIR VERSION BUILT_MONTHPAGE_RENDER EVENTS_FILE
 set -uo pipefail
 build=$1 version=$2 built_render=$3 events=$4
@@ -18,8 +20,18 @@ deb="$scratch/cpack/monthpage_${version}_$arch.deb"
 [[ -f $deb ]] || { fail "no $deb; cpack said:"$'\n'"$out"; finish; }
 echo "$(du -k "$deb" | cut -f1) KiB: ${deb##*/}"
 
+# Every error (E:) or warning (W:) fails, whatever file of the package it is
+# about; infos are shown in the log. Status 1 means tags at those levels were
+# found, anything else but 0 that lintian itself failed.
+lint=$(lintian --allow-root --no-cfg --tag-display-limit 0 --display-info --fail-on error,warning \
+       "$deb" 2>&1)
+status=$?
+echo "lintian:"$'\n'"${lint:-(nothing)}"
+tags=$(grep -E '^[EW]: ' <<<"$lint")
+[[ $status -eq 0 && -z $tags ]] || fail "lintian (status $status) reports:"$'\n'"${tags:-$lint}"
+
 field() { dpkg-deb -f "$deb" "$1"; }
-for expect in "Package monthpage" "Version $version" "Architecture $arch" "Section utils" \
+for expect in "Package monthpage" "Version $version" "Architecture $arch" "Section x11" \
               "Homepage https://monthpage.example/" \
               "Maintainer the monthpage developers <monthpage@monthpage.example>"; do
   [[ $(field "${expect%% *}") == "${expect#* }" ]] ||
@@ -37,7 +49,9 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsup
     fail "Depends lacks a versioned $lib"
 done
 grep -q -- '-dev' <<<"$depends" && fail "Depends names a development package"
-[[ $(field Recommends) == fonts-dejavu-core ]] || fail "Recommends: '$(field Recommends)'"
+# The font the page is laid out for, and Qt's Wayland plugin for the window on
+# a Wayland desktop.
+[[ $(field Recommends) == "fonts-dejavu-core, qt6-wayland" ]] || fail "Recommends: '$(field Recommends)'"
 
 # The package holds exactly what cmake --install puts under /usr.
 DESTDIR="$scratch/installed" cmake --install "$build" --prefix /usr >/dev/null
@@ -46,10 +60,16 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' |
   fail "package holds:"$'\n'"$packaged"$'\n'"cmake --install installs:"$'\n'"$(files_under "$scratch/installed")"
 dpkg-deb -c "$deb" | awk '$6 ~ /\/bin\/./ && $1 != "-rwxr-xr-x" { exit 1 }' ||
   fail "a program in the package is not mode 0755"
+# Installed and packaged files are the same bytes, but for the programs and
+# their modules, which only the package strips.
+dpkg -x "$deb" "$scratch/root"
+while read -r file; do
+  [[ $file == usr/bin/* || $file == *.so ]] && continue
+  cmp -s "$scratch/root/$file" "$scratch/installed/$file" || fail "$file differs between the package and cmake --install"
+done <<<"$packaged"
 
 # Unpacked into a scratch root, the renderer runs with nothing but PATH set and
 # draws the same 561 x 353 page as the build folder's.
-dpkg -x "$deb" "$scratch/root"
 render="$scratch/root/usr/bin/monthpage-render"
 [[ $(env -i PATH=/usr/bin:/bin "$render" --version) == "monthpage-render $version" ]] ||
   fail "monthpage-render --version: '$(env -i PATH=/usr/bin:/bin "$render" --version 2>&1)'"

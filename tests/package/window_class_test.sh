@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The desktop entry's StartupWMClass must be the class the window really gets,
 # or docks and task bars show the window apart from its launcher. Opens the
 # window on a private X server and reads WM_CLASS back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Page geometry through the recording canvas: every text and rule of a page,
 // in drawing order, for months whose first weekday and length are known facts.
 #include "calendar_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A day's events in its cell, through the recording canvas, whose small
 // text is 4 units a character and 9 a line. March 2014 begins on a
 // Saturday: day 1's cell has its top-left corner at (434, 78), day 31's at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixels of the real page: rules on their rows and columns, inked day cells,
 // text placed by its top-left corner on an opaque background, and a new page
 // that keeps nothing of the one before.

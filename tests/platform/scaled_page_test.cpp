@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page drawn for a device with more pixels: every rule one width, on
 // whole device pixels where the layout puts it, and the texts in their
 // places, at whole and fractional scales. The expected positions are the

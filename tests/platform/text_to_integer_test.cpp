@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text-to-integer conversion: what it accepts, the value, and the exact
 // message of every kind of refusal, at and just past the 32-bit limits.
 #include "text_to_integer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog driver the window's tests rely on: it answers dialogs in the order
 // they appear, records what they said, and never lets one hang a test.
 #include "modal_dialog.h"

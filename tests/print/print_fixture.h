@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The private scheduler every print test runs against, reset before each test.
 #pragma once
 

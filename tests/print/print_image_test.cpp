@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing a picture through a private scheduler: it arrives as a one-page PDF
 // with the picture at the top-left of the printable area at its on-screen size,
 // on the queue chosen; with no printer the user is told and nothing is printed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing the printer in the print dialog: cancel leaves the current printer as it
 // was even after another queue was picked; confirm hands back the chosen one.
 #include <gtest/gtest.h>

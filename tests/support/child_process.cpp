@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting programs from the tests.
 #include "child_process.h"
 

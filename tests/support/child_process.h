@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one way the tests start a program and wait for its end: its exit
 // status and what it wrote, or why it did not end normally.
 #pragma once

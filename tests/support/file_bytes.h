@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole files in and out, for tests that check what was (or was not) written.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers modal dialogs in offscreen widget tests: a timer started before the call
 // that opens a dialog finds it, records it and answers it, so the test never blocks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a drawn calendar page back from its pixels: which day cells hold a
 // number, and whether the grid's rules are there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page of one month drawn on the real image canvas, as the window, the
 // renderer and a saved file should show it.
 #pragma once

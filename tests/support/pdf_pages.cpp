@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a printed PDF back through poppler's command-line tools.
 #include "pdf_pages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a printed PDF back, for pixel checks: its pages rendered, the pictures
 // it carries, and where the dark marks on a rendered page lie.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A private CUPS scheduler for tests: its own folder, configuration and queues that
 // print into PDF files, so print tests never touch the machine's own print setup.
 #pragma once

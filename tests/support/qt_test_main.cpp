@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry point for test programs that need a Qt application object.
 // Runs on Qt's offscreen platform unless the caller chose another one, so the
 // tests need no display (CTest also sets it; test discovery does not).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A canvas that draws nothing and remembers every drawing call with its
 // coordinates, so page geometry is tested exactly, without pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The auto-size layer on a small window: which controls count, where they
 // move, and when the layout runs.
 #include "auto_size.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monthpage program started as a process: its own options work without a
 // display, a wrong option is refused with the usage, an X display that cannot
 // be reached is named in one line, and Qt's options still reach Qt.
@@ -48,8 +49,8 @@ constexpr char kDeadDisplay[] = ":4711";
 
 const Case kCases[] = {
     {"Help", {"--help"}, nullptr, 0, "Usage: monthpage [OPTION]...", "", false},
-    {"Version", {"--version"}, nullptr, 0, "monthpage 7.0.0\n", "", false},
-    {"VersionEvenWithADeadDisplay", {"--version"}, kDeadDisplay, 0, "monthpage 7.0.0\n", "", false},
+    {"Version", {"--version"}, nullptr, 0, "monthpage 7.0.1\n", "", false},
+    {"VersionEvenWithADeadDisplay", {"--version"}, kDeadDisplay, 0, "monthpage 7.0.1\n", "", false},
     {"UnknownLongOption",
      {"--colour"},
      nullptr,

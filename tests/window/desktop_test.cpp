@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on the desktop: keyboard shortcuts and menu mnemonics, what
 // assistive tools read, staying on the screen, and the icon.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window with --events: the page of the month with its events, as the
 // page code draws them from lines worked out by hand, and how many the
 // picture's description names; a bad file told in the message box, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One window under a long session: ten thousand calendar commands, each
 // followed by new, for years spread over the whole 32-bit range (both ends
 // and 0 among them), in the texts the fields accept. Every answer must be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window offscreen: start-up layout, the calendar command from the
 // fields to the page, its errors, new and exit.
 #include "main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Save image offscreen, through its file dialog: what is written, under which
 // name, and what a failed write leaves behind.
 #include <gtest/gtest.h>

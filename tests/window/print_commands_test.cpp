@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Print and print options offscreen, through a private print scheduler: the
 // client area arrives as a one-page PDF at the printable area's corner at its
 // on-screen size, drawn as lines and text, on the queue chosen in print options.

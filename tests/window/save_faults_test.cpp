@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Save image when the system refuses the file in ways that could end or
 // freeze the whole program: a file size limit (SIGXFSZ) and a FIFO that no
 // one reads. The window shows the reason in its message box, returns, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on a screen at 200 %: the page is drawn for the screen's pixels,
 // the window keeps its size and layout, and save image still writes the
 // 561 x 353 page.
