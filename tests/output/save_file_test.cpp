@@ -78,7 +78,7 @@ void Write(const std::string& name, const std::string& bytes) {
 }
 
 // One entry of a folder, as the test lays it out or finds it.
-enum class Kind { File, Link, Dir, HardLink };
+enum class Kind { kFile, kLink, kDir, kHardLink };
 struct Entry {
   Kind kind;
   std::string name;  // relative to the folder, exact bytes
@@ -105,8 +105,8 @@ std::string Shown(const std::string& bytes) {
 void PrintTo(const Entry& e, std::ostream* os) {
   static const char* const kinds[] = {"file", "link", "folder", "hard link"};
   *os << kinds[static_cast<int>(e.kind)] << " " << Shown(e.name);
-  if (e.kind == Kind::Link) *os << " -> " << Shown(e.data);
-  if (e.kind == Kind::File) *os << " holding " << Shown(e.data);
+  if (e.kind == Kind::kLink) *os << " -> " << Shown(e.data);
+  if (e.kind == Kind::kFile) *os << " holding " << Shown(e.data);
 }
 
 class Folder {
@@ -119,16 +119,16 @@ class Folder {
     for (const Entry& e : entries) {
       const std::string path = Path(e.name);
       switch (e.kind) {
-        case Kind::File:
+        case Kind::kFile:
           Write(path, e.data);
           break;
-        case Kind::Link:
+        case Kind::kLink:
           ASSERT_EQ(::symlink(e.data.c_str(), path.c_str()), 0) << std::strerror(errno);
           break;
-        case Kind::Dir:
+        case Kind::kDir:
           ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << std::strerror(errno);
           break;
-        case Kind::HardLink:
+        case Kind::kHardLink:
           ASSERT_EQ(::link(Path(e.data).c_str(), path.c_str()), 0) << std::strerror(errno);
           break;
       }
@@ -149,15 +149,15 @@ class Folder {
       if (S_ISLNK(st.st_mode)) {
         char target[4096];
         const ssize_t n = ::readlink(Path(relative).c_str(), target, sizeof target);
-        found.push_back({Kind::Link, relative, std::string(target, std::max<ssize_t>(n, 0))});
+        found.push_back({Kind::kLink, relative, std::string(target, std::max<ssize_t>(n, 0))});
       } else if (S_ISDIR(st.st_mode)) {
-        found.push_back({Kind::Dir, relative, ""});
+        found.push_back({Kind::kDir, relative, ""});
         const std::vector<Entry> inner = Found(relative);
         found.insert(found.end(), inner.begin(), inner.end());
       } else {
         // Special files are not opened: a FIFO would wait for a writer.
         found.push_back(
-            {Kind::File, relative, S_ISREG(st.st_mode) ? Read(Path(relative)) : "(special)"});
+            {Kind::kFile, relative, S_ISREG(st.st_mode) ? Read(Path(relative)) : "(special)"});
       }
     }
     ::closedir(dir);
@@ -173,7 +173,7 @@ class Folder {
 
 std::vector<Entry> Sorted(std::vector<Entry> entries) {
   for (Entry& e : entries) {
-    if (e.kind == Kind::HardLink) e = {Kind::File, e.name, ""};
+    if (e.kind == Kind::kHardLink) e = {Kind::kFile, e.name, ""};
   }
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.name < b.name; });
@@ -196,82 +196,82 @@ const std::string k255(255, 'n');
 const std::string k256(256, 'n');
 
 const SaveCase kSaveCases[] = {
-    {"NewFile", {}, "page.bmp", 0, {{Kind::File, "page.bmp", kNew}}},
+    {"NewFile", {}, "page.bmp", 0, {{Kind::kFile, "page.bmp", kNew}}},
     {"LongerFileReplacedWhole",
-     {{Kind::File, "page.bmp", std::string(2 * 1024 * 1024, 'x')}},
+     {{Kind::kFile, "page.bmp", std::string(2 * 1024 * 1024, 'x')}},
      "page.bmp",
      0,
-     {{Kind::File, "page.bmp", kNew}}},
+     {{Kind::kFile, "page.bmp", kNew}}},
     // Names go to the system as they are: text decoding must not turn an
     // invalid byte into a replacement character (and so another file).
-    {"NameNotValidText", {}, "caf\xe9.bmp", 0, {{Kind::File, "caf\xe9.bmp", kNew}}},
+    {"NameNotValidText", {}, "caf\xe9.bmp", 0, {{Kind::kFile, "caf\xe9.bmp", kNew}}},
     {"NameNotValidTextBesideItsLookalike",
-     {{Kind::File, "caf\xef\xbf\xbd.bmp", kOld}},
+     {{Kind::kFile, "caf\xef\xbf\xbd.bmp", kOld}},
      "caf\xe9.bmp",
      0,
-     {{Kind::File, "caf\xe9.bmp", kNew}, {Kind::File, "caf\xef\xbf\xbd.bmp", kOld}}},
+     {{Kind::kFile, "caf\xe9.bmp", kNew}, {Kind::kFile, "caf\xef\xbf\xbd.bmp", kOld}}},
     // The temporary name must not grow out of the longest names.
-    {"Name250Replaced", {{Kind::File, k250, kOld}}, k250, 0, {{Kind::File, k250, kNew}}},
-    {"Name255Replaced", {{Kind::File, k255, kOld}}, k255, 0, {{Kind::File, k255, kNew}}},
-    {"Name255New", {}, k255, 0, {{Kind::File, k255, kNew}}},
+    {"Name250Replaced", {{Kind::kFile, k250, kOld}}, k250, 0, {{Kind::kFile, k250, kNew}}},
+    {"Name255Replaced", {{Kind::kFile, k255, kOld}}, k255, 0, {{Kind::kFile, k255, kNew}}},
+    {"Name255New", {}, k255, 0, {{Kind::kFile, k255, kNew}}},
     {"Name256Refused", {}, k256, ENAMETOOLONG, {}},
     // Links: the file a link leads to is replaced and the link stays.
     {"LinkToFile",
-     {{Kind::File, "real.bmp", kOld}, {Kind::Link, "page.bmp", "real.bmp"}},
+     {{Kind::kFile, "real.bmp", kOld}, {Kind::kLink, "page.bmp", "real.bmp"}},
      "page.bmp",
      0,
-     {{Kind::Link, "page.bmp", "real.bmp"}, {Kind::File, "real.bmp", kNew}}},
+     {{Kind::kLink, "page.bmp", "real.bmp"}, {Kind::kFile, "real.bmp", kNew}}},
     {"ChainOfLinks",
-     {{Kind::File, "real.bmp", kOld},
-      {Kind::Link, "middle", "real.bmp"},
-      {Kind::Link, "page.bmp", "middle"}},
+     {{Kind::kFile, "real.bmp", kOld},
+      {Kind::kLink, "middle", "real.bmp"},
+      {Kind::kLink, "page.bmp", "middle"}},
      "page.bmp",
      0,
-     {{Kind::Link, "middle", "real.bmp"},
-      {Kind::Link, "page.bmp", "middle"},
-      {Kind::File, "real.bmp", kNew}}},
+     {{Kind::kLink, "middle", "real.bmp"},
+      {Kind::kLink, "page.bmp", "middle"},
+      {Kind::kFile, "real.bmp", kNew}}},
     // A relative link leads from the link's own folder, not from ours.
     {"RelativeLinkInAnotherFolder",
-     {{Kind::Dir, "sub", ""},
-      {Kind::File, "real.bmp", kOld},
-      {Kind::Link, "sub/page.bmp", "../real.bmp"}},
+     {{Kind::kDir, "sub", ""},
+      {Kind::kFile, "real.bmp", kOld},
+      {Kind::kLink, "sub/page.bmp", "../real.bmp"}},
      "sub/page.bmp",
      0,
-     {{Kind::File, "real.bmp", kNew},
-      {Kind::Dir, "sub", ""},
-      {Kind::Link, "sub/page.bmp", "../real.bmp"}}},
+     {{Kind::kFile, "real.bmp", kNew},
+      {Kind::kDir, "sub", ""},
+      {Kind::kLink, "sub/page.bmp", "../real.bmp"}}},
     {"DanglingLinkMakesTheFileItNames",
-     {{Kind::Link, "page.bmp", "made.bmp"}},
+     {{Kind::kLink, "page.bmp", "made.bmp"}},
      "page.bmp",
      0,
-     {{Kind::File, "made.bmp", kNew}, {Kind::Link, "page.bmp", "made.bmp"}}},
+     {{Kind::kFile, "made.bmp", kNew}, {Kind::kLink, "page.bmp", "made.bmp"}}},
     {"LinkLoopRefused",
-     {{Kind::Link, "a.bmp", "b.bmp"}, {Kind::Link, "b.bmp", "a.bmp"}},
+     {{Kind::kLink, "a.bmp", "b.bmp"}, {Kind::kLink, "b.bmp", "a.bmp"}},
      "a.bmp",
      ELOOP,
-     {{Kind::Link, "a.bmp", "b.bmp"}, {Kind::Link, "b.bmp", "a.bmp"}}},
+     {{Kind::kLink, "a.bmp", "b.bmp"}, {Kind::kLink, "b.bmp", "a.bmp"}}},
     {"LinkToItselfRefused",
-     {{Kind::Link, "page.bmp", "page.bmp"}},
+     {{Kind::kLink, "page.bmp", "page.bmp"}},
      "page.bmp",
      ELOOP,
-     {{Kind::Link, "page.bmp", "page.bmp"}}},
+     {{Kind::kLink, "page.bmp", "page.bmp"}}},
     // A hard-linked file is replaced by a new file; the other name keeps the old bytes.
     {"HardLinkBroken",
-     {{Kind::File, "page.bmp", kOld}, {Kind::HardLink, "other.bmp", "page.bmp"}},
+     {{Kind::kFile, "page.bmp", kOld}, {Kind::kHardLink, "other.bmp", "page.bmp"}},
      "page.bmp",
      0,
-     {{Kind::File, "other.bmp", kOld}, {Kind::File, "page.bmp", kNew}}},
+     {{Kind::kFile, "other.bmp", kOld}, {Kind::kFile, "page.bmp", kNew}}},
     {"FolderRefused",
-     {{Kind::Dir, "page.bmp", ""}},
+     {{Kind::kDir, "page.bmp", ""}},
      "page.bmp",
      EISDIR,
-     {{Kind::Dir, "page.bmp", ""}}},
+     {{Kind::kDir, "page.bmp", ""}}},
     {"MissingFolder", {}, "none/page.bmp", ENOENT, {}},
     {"FileAsFolder",
-     {{Kind::File, "file", kOld}},
+     {{Kind::kFile, "file", kOld}},
      "file/page.bmp",
      ENOTDIR,
-     {{Kind::File, "file", kOld}}},
+     {{Kind::kFile, "file", kOld}}},
 };
 
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
@@ -347,7 +347,7 @@ class SizeLimit {
 
 TEST(SaveSignals, FileSizeLimitFailsWithTheReasonAndKeepsTheOldFile) {
   Folder folder;
-  folder.Lay({{Kind::File, "page.bmp", kOld}});
+  folder.Lay({{Kind::kFile, "page.bmp", kOld}});
   const sigset_t maskBefore = CurrentMask();
   std::string outcome;
   {
@@ -358,12 +358,12 @@ TEST(SaveSignals, FileSizeLimitFailsWithTheReasonAndKeepsTheOldFile) {
   EXPECT_EQ(outcome, Message(folder.Path("page.bmp"), EFBIG));
   EXPECT_FALSE(Pending(SIGXFSZ));
   EXPECT_TRUE(SameMask(CurrentMask(), maskBefore));
-  EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", kOld}}));
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::kFile, "page.bmp", kOld}}));
 }
 
 TEST(SaveSignals, FileSizeLimitThroughSaveFilesKeepsTheFilesBefore) {
   Folder folder;
-  folder.Lay({{Kind::File, "b.bmp", kOld}});
+  folder.Lay({{Kind::kFile, "b.bmp", kOld}});
   std::string outcome = "(saved)";
   {
     SizeLimit limit(64 * 1024);
@@ -378,7 +378,7 @@ TEST(SaveSignals, FileSizeLimitThroughSaveFilesKeepsTheFilesBefore) {
   }
   EXPECT_EQ(outcome, Message(folder.Path("b.bmp"), EFBIG));
   EXPECT_FALSE(Pending(SIGXFSZ));
-  EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "a.bmp", "small"}, {Kind::File, "b.bmp", kOld}}));
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::kFile, "a.bmp", "small"}, {Kind::kFile, "b.bmp", kOld}}));
 }
 
 // A signal the caller already had pending (and blocked) is the caller's: the
@@ -405,7 +405,7 @@ TEST(SaveSignals, SignalPendingBeforeTheSaveStaysPending) {
 // FIFOs are written in place: without a reader the save says so at once
 // rather than wait for one; with one, it gets the bytes; if it goes away,
 // the save fails with the reason.
-enum class Reader { None, ReadsAll, LeavesAfterOneByte };
+enum class Reader { kNone, kReadsAll, kLeavesAfterOneByte };
 struct FifoCase {
   const char* name;
   Reader reader;
@@ -413,9 +413,9 @@ struct FifoCase {
 };
 
 const FifoCase kFifoCases[] = {
-    {"NoReader", Reader::None, ENXIO},
-    {"ReaderTakesAll", Reader::ReadsAll, 0},
-    {"ReaderGoesAway", Reader::LeavesAfterOneByte, EPIPE},
+    {"NoReader", Reader::kNone, ENXIO},
+    {"ReaderTakesAll", Reader::kReadsAll, 0},
+    {"ReaderGoesAway", Reader::kLeavesAfterOneByte, EPIPE},
 };
 
 void PrintTo(const FifoCase& c, std::ostream* os) { *os << c.name; }
@@ -429,7 +429,7 @@ TEST_P(SaveToFifo, WritesInPlaceOrSaysWhyAtOnce) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   int reader = -1;
   int keepOpen = -1;
-  if (c.reader != Reader::None) {
+  if (c.reader != Reader::kNone) {
     // Opened before the save, without waiting for a writer, then made
     // blocking. A writer of our own, closed once the save returns, keeps the
     // reader from seeing the end before the save opens the FIFO.
@@ -444,10 +444,10 @@ TEST_P(SaveToFifo, WritesInPlaceOrSaysWhyAtOnce) {
     if (reader < 0) return;
     char chunk[65536];
     ssize_t got = 0;
-    const size_t want = c.reader == Reader::LeavesAfterOneByte ? 1 : sizeof chunk;
+    const size_t want = c.reader == Reader::kLeavesAfterOneByte ? 1 : sizeof chunk;
     while ((got = ::read(reader, chunk, want)) > 0) {
       received.append(chunk, got);
-      if (c.reader == Reader::LeavesAfterOneByte || received.size() >= kNew.size()) break;
+      if (c.reader == Reader::kLeavesAfterOneByte || received.size() >= kNew.size()) break;
     }
     ::close(reader);
   });
@@ -460,7 +460,7 @@ TEST_P(SaveToFifo, WritesInPlaceOrSaysWhyAtOnce) {
   EXPECT_FALSE(rescued) << "the save waited for a reader";
   EXPECT_EQ(outcome, c.error == 0 ? "(saved)" : Message(fifo, c.error));
   EXPECT_FALSE(Pending(SIGPIPE));
-  if (c.reader == Reader::ReadsAll) {
+  if (c.reader == Reader::kReadsAll) {
     EXPECT_TRUE(received == kNew) << Shown(received);
   }
   struct stat after {};
@@ -475,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveToFifo, ::testing::ValuesIn(kFifoCases),
 // Replacing a file keeps what makes it that file, as cp does.
 class SaveIdentity : public ::testing::Test {
  protected:
-  void SetUp() override { folder.Lay({{Kind::File, "page.bmp", kOld}}); }
+  void SetUp() override { folder.Lay({{Kind::kFile, "page.bmp", kOld}}); }
   std::string Page() const { return folder.Path("page.bmp"); }
   struct stat StatPage() const {
     struct stat st {};
@@ -548,7 +548,7 @@ TEST_F(SaveIdentity, WorksWithoutPrivileges) {
   EXPECT_EQ(st.st_uid, 65534u);
   EXPECT_EQ(st.st_gid, 65534u);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", kNew}}));
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::kFile, "page.bmp", kNew}}));
 }
 
 // A folder that refuses new entries: a file we may write is written in
@@ -560,7 +560,7 @@ TEST_P(ReadOnlyFolder, WritableFileIsWrittenInPlaceOtherwiseKept) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   Folder folder;
   const std::string old(2 * 1024 * 1024, 'x');
-  folder.Lay({{Kind::File, "page.bmp", old}});
+  folder.Lay({{Kind::kFile, "page.bmp", old}});
   const std::string page = folder.Path("page.bmp");
   ASSERT_EQ(::chmod(page.c_str(), fileWritable ? 0666 : 0644), 0);
   struct stat before {};
@@ -578,10 +578,10 @@ TEST_P(ReadOnlyFolder, WritableFileIsWrittenInPlaceOtherwiseKept) {
   EXPECT_EQ(after.st_ino, before.st_ino);
   if (fileWritable) {
     EXPECT_EQ(outcome, "(saved)");
-    EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", kNew}}));
+    EXPECT_EQ(folder.Found(), Sorted({{Kind::kFile, "page.bmp", kNew}}));
   } else {
     EXPECT_EQ(outcome, Message(page, EACCES));
-    EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", old}}));
+    EXPECT_EQ(folder.Found(), Sorted({{Kind::kFile, "page.bmp", old}}));
   }
 }
 
@@ -596,7 +596,7 @@ TEST(SaveKilled, LeavesOneWholeFileAndNoTemporary) {
   Folder folder;
   const std::string first(4 * 1024 * 1024, 'a');
   const std::string second(3 * 1024 * 1024, 'b');
-  folder.Lay({{Kind::File, "page.bmp", first}});
+  folder.Lay({{Kind::kFile, "page.bmp", first}});
   const std::string page = folder.Path("page.bmp");
   const std::string other = folder.Path("other.bmp");
   std::mt19937 random(std::random_device{}());
@@ -643,9 +643,9 @@ TEST(SaveFilesRun, ManyFilesAcrossBatchesAreAllWritten) {
     const std::string name = "page" + std::to_string(i) + ".bmp";
     const std::string bytes = "page number " + std::to_string(i);
     files.push_back({folder.Path(name), QByteArray::fromStdString(bytes)});
-    expected.push_back({Kind::File, name, bytes});
+    expected.push_back({Kind::kFile, name, bytes});
   }
-  folder.Lay({{Kind::File, "page70.bmp", kOld}});
+  folder.Lay({{Kind::kFile, "page70.bmp", kOld}});
   SaveFiles(files);
   EXPECT_EQ(folder.Found(), Sorted(expected));
 }
@@ -653,7 +653,7 @@ TEST(SaveFilesRun, ManyFilesAcrossBatchesAreAllWritten) {
 TEST(SaveFilesRun, SameNameTwiceKeepsTheLast) {
   Folder folder;
   SaveFiles({{folder.Path("page.bmp"), "first"}, {folder.Path("page.bmp"), "second"}});
-  EXPECT_EQ(folder.Found(), Sorted({{Kind::File, "page.bmp", "second"}}));
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::kFile, "page.bmp", "second"}}));
 }
 
 struct StopCase {
@@ -677,7 +677,7 @@ TEST_P(SaveFilesStop, FilesBeforeTheFailureStayAndNoneAfter) {
         i == failing ? "missing/page.bmp" : "page" + std::to_string(i) + ".bmp";
     const std::string bytes = "page number " + std::to_string(i);
     files.push_back({folder.Path(name), QByteArray::fromStdString(bytes)});
-    if (i < failing) expected.push_back({Kind::File, name, bytes});
+    if (i < failing) expected.push_back({Kind::kFile, name, bytes});
   }
   std::string outcome = "(saved)";
   try {
@@ -779,7 +779,7 @@ class ActingAs {
 
 // A small disk of its own, which fills up quickly: a tmpfs, or ext4 in an
 // image file on a loop device; unmounted when done.
-enum class DiskKind { Tmpfs, Ext4 };
+enum class DiskKind { kTmpfs, kExt4 };
 
 class SmallDisk {
  public:
@@ -787,7 +787,7 @@ class SmallDisk {
     ::mkdir(where_.c_str(), 0755);
     const std::string image = where_ + ".img";
     const std::string command =
-        kind == DiskKind::Tmpfs
+        kind == DiskKind::kTmpfs
             ? "mount -t tmpfs -o size=1M,mode=0755 monthpage-test '" + where_ + "'"
             : "truncate -s 8M '" + image + "' && mkfs.ext4 -q '" + image + "' && mount -o loop '" +
                   image + "' '" + where_ + "' 2>/dev/null";
@@ -814,7 +814,7 @@ class SmallDisk {
 // A file written in place (its folder takes no new entry for this user)
 // that the system refuses part-way must still be the old file afterwards:
 // the refusal has to come before the first byte changes.
-enum class Refusal { SizeLimit, FullTmpfs, FullExt4 };
+enum class Refusal { kSizeLimit, kFullTmpfs, kFullExt4 };
 struct InPlaceCase {
   const char* name;
   Refusal refusal;
@@ -822,10 +822,10 @@ struct InPlaceCase {
 };
 
 const InPlaceCase kInPlaceCases[] = {
-    {"SizeLimit", Refusal::SizeLimit, EFBIG},
-    {"FullTmpfs", Refusal::FullTmpfs, ENOSPC},
+    {"SizeLimit", Refusal::kSizeLimit, EFBIG},
+    {"FullTmpfs", Refusal::kFullTmpfs, ENOSPC},
     // ext4 keeps the blocks it could get when it cannot get them all.
-    {"FullExt4", Refusal::FullExt4, ENOSPC},
+    {"FullExt4", Refusal::kFullExt4, ENOSPC},
 };
 
 void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
@@ -837,7 +837,7 @@ TEST_P(InPlaceRefused, LeavesTheOldFileWhole) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small disk and act as another user";
   Folder folder;
   const SmallDisk disk(folder.Path("disk"),
-                       c.refusal == Refusal::FullExt4 ? DiskKind::Ext4 : DiskKind::Tmpfs);
+                       c.refusal == Refusal::kFullExt4 ? DiskKind::kExt4 : DiskKind::kTmpfs);
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here (loop devices, mkfs.ext4)";
   // Ending part-way into a block, which a careless reservation fills up.
   const std::string old(100 * 1024 + 1000, 'x');
@@ -846,10 +846,10 @@ TEST_P(InPlaceRefused, LeavesTheOldFileWhole) {
   ASSERT_EQ(::chmod(page.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(folder.Path("disk").c_str(), 0555), 0);
   ASSERT_EQ(::chmod(folder.Root().c_str(), 0755), 0);
-  if (c.refusal != Refusal::SizeLimit) disk.Fill();
+  if (c.refusal != Refusal::kSizeLimit) disk.Fill();
   std::string outcome;
   {
-    const SizeLimit limit(c.refusal == Refusal::SizeLimit ? 64 * 1024 : RLIM_INFINITY);
+    const SizeLimit limit(c.refusal == Refusal::kSizeLimit ? 64 * 1024 : RLIM_INFINITY);
     const ActingAs nobody(65534);
     outcome = FailureOf(kNew, page);
   }
@@ -893,7 +893,7 @@ TEST_P(SavePermissions, AreTheSystemsRules) {
   const PermissionCase& c = GetParam();
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to lay out other users' files";
   Folder folder;
-  folder.Lay({{Kind::Dir, "d", ""}, {Kind::File, "d/page.bmp", kOld}});
+  folder.Lay({{Kind::kDir, "d", ""}, {Kind::kFile, "d/page.bmp", kOld}});
   const std::string page = folder.Path("d/page.bmp");
   ASSERT_EQ(::chown(page.c_str(), c.fileOwner, 65534), 0);
   ASSERT_EQ(::chmod(page.c_str(), c.fileMode), 0);
@@ -912,7 +912,7 @@ TEST_P(SavePermissions, AreTheSystemsRules) {
   ASSERT_EQ(::stat(page.c_str(), &after), 0);
   EXPECT_EQ(after.st_uid, c.fileOwner);
   EXPECT_EQ(after.st_mode & 07777, c.fileMode);
-  EXPECT_EQ(folder.Found("d"), Sorted({{Kind::File, "d/page.bmp", c.error == 0 ? kNew : kOld}}));
+  EXPECT_EQ(folder.Found("d"), Sorted({{Kind::kFile, "d/page.bmp", c.error == 0 ? kNew : kOld}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavePermissions, ::testing::ValuesIn(kPermissionCases),
@@ -948,9 +948,9 @@ class Sysctl {
 TEST(SaveThroughLinks, PlantedLinkInStickyFolderIsRefusedWhenTheSystemProtectsThem) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to plant another user's link";
   Folder folder;
-  folder.Lay({{Kind::Dir, "shared", ""},
-              {Kind::File, "secret", kOld},
-              {Kind::Link, "shared/page.bmp", "../secret"}});
+  folder.Lay({{Kind::kDir, "shared", ""},
+              {Kind::kFile, "secret", kOld},
+              {Kind::kLink, "shared/page.bmp", "../secret"}});
   ASSERT_EQ(::chmod(folder.Path("secret").c_str(), 0600), 0);
   ASSERT_EQ(::chmod(folder.Path("shared").c_str(), 01777), 0);
   ASSERT_EQ(::lchown(folder.Path("shared/page.bmp").c_str(), kNobody, 65534), 0);
@@ -1033,10 +1033,10 @@ class FuseMount {
 // leaves them. The next save in that folder removes those of runs that have
 // ended, and leaves those of a run still going. Named temporaries are taken
 // where the file system has no unnamed files, or when the test asks.
-enum class Named { ByTheTest, OnFuse };
+enum class Named { kByTheTest, kOnFuse };
 
 void PrintTo(Named where, std::ostream* os) {
-  *os << (where == Named::OnFuse ? "OnFuse" : "ByTheTest");
+  *os << (where == Named::kOnFuse ? "OnFuse" : "ByTheTest");
 }
 
 class SaveKilledNamed : public ::testing::TestWithParam<Named> {};
@@ -1046,7 +1046,7 @@ TEST_P(SaveKilledNamed, TemporariesOfEndedRunsGoAtTheNextSave) {
   std::optional<FuseMount> fuse;
   std::optional<NamedTemporariesOnly> named;
   std::string where = root.Root();
-  if (GetParam() == Named::OnFuse) {
+  if (GetParam() == Named::kOnFuse) {
     if (::access("/dev/fuse", R_OK | W_OK) != 0) GTEST_SKIP() << "no FUSE here";
     fuse.emplace(root.Path("source"), root.Path("mount"));
     if (!fuse->Mounted()) GTEST_SKIP() << "bindfs cannot mount here (is it installed?)";
@@ -1064,7 +1064,7 @@ TEST_P(SaveKilledNamed, TemporariesOfEndedRunsGoAtTheNextSave) {
   }
   // What the folder saved into holds.
   const auto found = [&] {
-    if (GetParam() == Named::ByTheTest) return root.Found();
+    if (GetParam() == Named::kByTheTest) return root.Found();
     std::vector<Entry> entries = root.Found("mount");
     for (Entry& e : entries) e.name.erase(0, std::string("mount/").size());
     return entries;
@@ -1101,12 +1101,12 @@ TEST_P(SaveKilledNamed, TemporariesOfEndedRunsGoAtTheNextSave) {
   std::vector<Entry> after = found();
   ::close(fd);
   std::erase_if(after, [](const Entry& e) { return e.name.starts_with("page"); });
-  EXPECT_EQ(after, Sorted({{Kind::File, live, ""}, {Kind::File, "other.bmp", "small"}}));
+  EXPECT_EQ(after, Sorted({{Kind::kFile, live, ""}, {Kind::kFile, "other.bmp", "small"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Where, SaveKilledNamed, ::testing::Values(Named::ByTheTest, Named::OnFuse),
+INSTANTIATE_TEST_SUITE_P(Where, SaveKilledNamed, ::testing::Values(Named::kByTheTest, Named::kOnFuse),
                          [](const auto& info) {
-                           return std::string(info.param == Named::OnFuse ? "OnFuse" : "ByTheTest");
+                           return std::string(info.param == Named::kOnFuse ? "OnFuse" : "ByTheTest");
                          });
 
 }  // namespace
