@@ -58,19 +58,12 @@ std::unique_ptr<QPrinter> CopyPrinter(const QPrinter& from) {
 
 bool PrinterAvailable() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
-void PrintImage(QPrinter& printer, const QImage& image) { PrintImages(printer, {image}); }
-
-void PrintImages(QPrinter& printer, const std::vector<QImage>& images) {
-  PrintImages(printer, static_cast<int>(images.size()),
-              [&](int i) { return images[static_cast<std::size_t>(i)]; });
-}
-
-void PrintImages(QPrinter& printer, int count, const std::function<QImage(int)>& picture) {
-  PrintPages(printer, count, [&](QPainter& painter, int i) {
+void PrintImage(QPrinter& printer, const QImage& image) {
+  PrintPages(printer, 1, [&](QPainter& painter, int) {
     // Qt's PDF output (which CUPS printing goes through) would otherwise store
     // the picture as JPEG, blurring its rules and text.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.drawImage(QPointF(0, 0), picture(i));
+    painter.drawImage(QPointF(0, 0), image);
   });
 }
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 class QImage;
 class QPainter;
@@ -46,13 +45,6 @@ void PrintPages(QPrinter& printer, int count, const std::function<void(QPainter&
 // (kNoPrinterMessage), when the printer's queue has gone, or when the print
 // system refuses to start the job.
 void PrintImage(QPrinter& printer, const QImage& image);
-
-// The same for several pictures in one job, one page each, in order.
-void PrintImages(QPrinter& printer, const std::vector<QImage>& images);
-
-// The same for count pictures made one at a time by picture(i) while the job
-// is written, so that a long run never holds all its pictures at once.
-void PrintImages(QPrinter& printer, int count, const std::function<QImage(int)>& picture);
 
 // Runs the print dialog on a copy of `current`. Returns the printer as the user
 // confirmed it, or nullptr when the dialog was cancelled. `current` is never
