@@ -6,31 +6,6 @@
 #include <cstdio>
 #include <tuple>
 
-// Howard Hinnant's days_from_civil and civil_from_days: exact for every
-// Gregorian date in 64-bit arithmetic.
-int64_t DayNumber(CivilDay civil) {
-  int64_t y = civil.year;
-  const int m = civil.month;
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + civil.day - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-CivilDay DayOf(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  return {static_cast<int32_t>(yoe + era * 400 + (m <= 2)), m, d};
-}
-
 bool DayEvent::operator<(const DayEvent& other) const {
   return std::tuple(!allDay, allDay ? 0 : minute, summary) <
          std::tuple(!other.allDay, other.allDay ? 0 : other.minute, other.summary);

@@ -12,18 +12,7 @@
 #include <vector>
 
 #include "calendar_page.h"
-
-// A day of the proleptic Gregorian calendar.
-struct CivilDay {
-  int32_t year = 1970;
-  int month = 1;
-  int day = 1;
-  auto operator<=>(const CivilDay&) const = default;
-};
-
-// Days since 1 January 1970 (negative before it), and back.
-int64_t DayNumber(CivilDay day);
-CivilDay DayOf(int64_t number);
+#include "civil_day.h"
 
 // One event on one day. A timed event shows its start in the display zone;
 // an all-day event, and the days after the first of an event that runs over
