@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "calendar_engine.h"
-#include "calendar_page.h"
 #include "event_types.h"
 #include "ical_reader.h"
 #include "image_canvas.h"
+#include "month_page.h"
 
 namespace {
 
@@ -42,13 +41,12 @@ void ReadEvents(benchmark::State& state, CivilDay first, CivilDay last) {
 
 // Every day with five events: four lines drawn, the first three cut with "…".
 void DrawPageWithEvents(benchmark::State& state) {
-  const CalendarEngine calendar = CalendarEngine::ForMonth(2027, 3);
   ImageCanvas canvas(kPageWidth, kPageHeight);
-  CalendarPage page(calendar, canvas);
   const std::string line = "09:30 An event with a summary too long for its cell";
-  page.SetEvents(std::vector<DayEventLines>(31, DayEventLines{{line, line, line, line, line}, 5}));
+  const MonthPage page{2027, 3, {},
+                       std::vector<DayEventLines>(31, DayEventLines{{line, line, line, line, line}, 5})};
   for (auto _ : state) {
-    page.DrawPage();
+    DrawMonth(page, canvas);
     benchmark::DoNotOptimize(canvas.Image().constBits());
   }
 }

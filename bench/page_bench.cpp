@@ -13,41 +13,34 @@
 #include <vector>
 
 #include "bmp_file.h"
-#include "calendar_engine.h"
-#include "calendar_page.h"
 #include "image_canvas.h"
+#include "month_page.h"
 #include "page_formats.h"
 
 namespace {
 
-// The engine's answer is ready beforehand: only the page is measured. The year
+// The engine's answer costs a few nanoseconds of the page's time. The year
 // changes the title's text, nothing else, so the time should not depend on it.
 void DrawPage(benchmark::State& state, int32_t year, int32_t month) {
-  const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
   ImageCanvas canvas(kPageWidth, kPageHeight);
-  CalendarPage page(calendar, canvas);
   for (auto _ : state) {
-    page.DrawPage();
+    DrawMonth({year, month}, canvas);
     benchmark::DoNotOptimize(canvas.Image().constBits());
   }
 }
 
 void DrawPageAtScale(benchmark::State& state, double scale) {
-  const CalendarEngine calendar = CalendarEngine::ForMonth(2008, 2);
   ImageCanvas canvas(kPageWidth, kPageHeight, scale);
-  CalendarPage page(calendar, canvas);
   for (auto _ : state) {
-    page.DrawPage();
+    DrawMonth({2008, 2}, canvas);
     benchmark::DoNotOptimize(canvas.Image().constBits());
   }
 }
 
 void DrawAndEncodeBmp(benchmark::State& state, int32_t year, int32_t month) {
-  const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
   ImageCanvas canvas(kPageWidth, kPageHeight);
-  CalendarPage page(calendar, canvas);
   for (auto _ : state) {
-    page.DrawPage();
+    DrawMonth({year, month}, canvas);
     const QByteArray bytes = EncodeBmp(canvas.Image());
     benchmark::DoNotOptimize(bytes.constData());
   }
@@ -55,11 +48,9 @@ void DrawAndEncodeBmp(benchmark::State& state, int32_t year, int32_t month) {
 }
 
 void DrawAndEncodePng(benchmark::State& state, int32_t year, int32_t month) {
-  const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
   ImageCanvas canvas(kPageWidth, kPageHeight);
-  CalendarPage page(calendar, canvas);
   for (auto _ : state) {
-    page.DrawPage();
+    DrawMonth({year, month}, canvas);
     const QByteArray bytes = EncodePng(canvas.Image());
     benchmark::DoNotOptimize(bytes.constData());
   }
@@ -70,7 +61,7 @@ void DrawAndEncodePng(benchmark::State& state, int32_t year, int32_t month) {
 void SaveYear(benchmark::State& state, bool oneCall) {
   QTemporaryDir dir;
   ImageCanvas canvas(kPageWidth, kPageHeight);
-  CalendarPage(CalendarEngine::ForMonth(2008, 2), canvas).DrawPage();
+  DrawMonth({2008, 2}, canvas);
   const QByteArray bytes = EncodeBmp(canvas.Image());
   std::vector<FileToSave> files;
   for (int month = 1; month <= 12; ++month) {

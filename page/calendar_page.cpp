@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -37,7 +36,7 @@ std::vector<std::size_t> CharacterStarts(const std::string& text) {
 CalendarPage::CalendarPage(const CalendarEngine& calendar, Canvas& canvas)
     : calendar_(calendar), canvas_(canvas) {}
 
-void CalendarPage::SetEvents(std::vector<DayEventLines> days) { events_ = std::move(days); }
+void CalendarPage::SetEvents(std::span<const DayEventLines> days) { events_ = days; }
 
 int64_t CalendarPage::EventCount() const {
   const int days = calendar_.TargetMonth >= 1 && calendar_.TargetMonth <= 12
@@ -81,11 +80,14 @@ void CalendarPage::DrawPage() {
     canvas_.LineTo(x, H - RowHeight);
   }
 
-  const std::string title =
-      std::string(calendar_.MonthNames[month]) + " " + std::to_string(calendar_.TargetYear);
-  canvas_.TextOut(ColumnWidth + 150, RowHeight - 20, title);
+  canvas_.TextOut(ColumnWidth + 150, RowHeight - 20, Title());
 
   DrawDayNumbers(ColumnWidth, RowHeight);
+}
+
+std::string CalendarPage::Title() const {
+  return std::string(calendar_.MonthNames.at(calendar_.TargetMonth)) + " " +
+         std::to_string(calendar_.TargetYear);
 }
 
 void CalendarPage::DrawWeekdayHeader(int x, int dx, int y) {

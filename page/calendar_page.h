@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,14 @@ class CalendarPage {
 
   // The month's events, index 0 for day 1; each day's lines are drawn in
   // its cell. Without them (the default) the page has no event text at all.
-  void SetEvents(std::vector<DayEventLines> days);
+  // The days are read, not copied: they must outlive the drawing.
+  void SetEvents(std::span<const DayEventLines> days);
   // How many events the month's days hold in all (an event over several
   // days counts on each).
   int64_t EventCount() const;
+
+  // The page's title: the month's name and the year, "FEBRUARY 2008".
+  std::string Title() const;
 
   // Draws the whole page on a new white surface. Throws std::out_of_range if
   // TargetMonth is not 1..12 (the caller checks it first).
@@ -65,7 +70,7 @@ class CalendarPage {
   std::string CutToWidth(const std::string& text, int width) const;
 
  private:
-  std::vector<DayEventLines> events_;
+  std::span<const DayEventLines> events_;
   const CalendarEngine& calendar_;
   Canvas& canvas_;
 };

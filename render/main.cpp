@@ -22,6 +22,7 @@
 #include "bmp_file.h"
 #include "calendar_engine.h"
 #include "calendar_page.h"
+#include "month_page.h"
 #include "event_files.h"
 #include "events_loader.h"
 #include "image_canvas.h"
@@ -165,11 +166,11 @@ std::vector<Month> MonthsOf(const RenderRequest& request) {
 // The events the pages show: none without --events.
 EventsByDay runEvents;
 
-void DrawMonth(const Month& page, Canvas& canvas) {
-  const CalendarEngine calendar = CalendarEngine::ForMonth(page.year, page.month);
-  CalendarPage drawing(calendar, canvas);
-  if (!runEvents.empty()) drawing.SetEvents(MonthEventLines(runEvents, page.year, page.month));
-  drawing.DrawPage();
+// What the run's page of month shows.
+MonthPage PageFor(const Month& month) {
+  MonthPage page{month.year, month.month};
+  if (!runEvents.empty()) page.days = MonthEventLines(runEvents, month.year, month.month);
+  return page;
 }
 
 // A PDF holds all the pages, one per page, and is made whole in memory first,
@@ -178,7 +179,7 @@ void WritePdf(const RenderRequest& request, const std::vector<Month>& months,
               const StandardStreams& streams) {
   const QByteArray pdf =
       EncodePdf(static_cast<int>(months.size()), kPageWidth, kPageHeight, request.layout,
-                [&](int page, Canvas& canvas) { DrawMonth(months[page], canvas); });
+                [&](int page, Canvas& canvas) { DrawMonth(PageFor(months[page]), canvas); });
   if (request.file == "-") {
     WriteStandardOutput(pdf, streams);
   } else {
@@ -233,7 +234,7 @@ void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
       const SvgModule& svg = LoadModule<SvgModule>();
       WritePages(request, months, streams, [&](const Month& month) {
         return svg.encode(kPageWidth, kPageHeight, request.layout,
-                          [&](int, Canvas& canvas) { DrawMonth(month, canvas); });
+                          [&](int, Canvas& canvas) { DrawMonth(PageFor(month), canvas); });
       });
       return;
     }
@@ -243,7 +244,7 @@ void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
       ImageCanvas canvas(kPageWidth, kPageHeight, request.scale);
       const auto encode = request.format == PictureFormat::kPng ? EncodePng : EncodeBmp;
       WritePages(request, months, streams, [&](const Month& month) {
-        DrawMonth(month, canvas);
+        DrawMonth(PageFor(month), canvas);
         return encode(canvas.Image());
       });
       return;
@@ -258,7 +259,7 @@ void Print(const RenderRequest& request) {
   const std::vector<Month> months = MonthsOf(request);
   printing.print(request.printer, static_cast<int>(months.size()), kPageWidth, kPageHeight,
                  [&](Canvas& canvas, int page) {
-                   DrawMonth(months[static_cast<std::size_t>(page)], canvas);
+                   DrawMonth(PageFor(months[static_cast<std::size_t>(page)]), canvas);
                  });
 }
 

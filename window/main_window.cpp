@@ -96,8 +96,7 @@ int32_t ReadField(QLineEdit& field) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
-      PageCanvas(kPageWidth, kPageHeight),
-      Page(static_cast<const CalendarEngine&>(*this), PageCanvas) {
+      pageCanvas_(kPageWidth, kPageHeight) {
   setObjectName("Form1");
   setWindowTitle("monthpage calendar");
   // System menu, minimize and close; no maximize, and the size is fixed.
@@ -268,10 +267,8 @@ void TForm1::PreparePage() {
   // the later ones.
   {
     const double ratio = devicePixelRatioF();
-    const CalendarEngine month = CalendarEngine::ForMonth(2008, 2);
     ImageCanvas canvas(kPageWidth, kPageHeight, ratio);
-    CalendarPage page(month, canvas);
-    page.DrawPage();
+    DrawMonth({2008, 2}, canvas);
     QImage window(DevicePixel(kMargins.left() + kPageWidth + kMargins.right(), ratio),
                   DevicePixel(kMargins.top() + kPageHeight + kMargins.bottom(), ratio),
                   QImage::Format_ARGB32_Premultiplied);
@@ -311,7 +308,7 @@ void TForm1::BuildCalendar() {
   SetReferenceDate();
   FillMonthTables();
   FindFirstWeekday();
-  DrawPage();
+  ShowMonthPage();
 }
 
 void TForm1::LoadEvents(const std::vector<std::string>& files, const std::string& zone) {
@@ -326,47 +323,40 @@ void TForm1::LoadEvents(const std::vector<std::string>& files, const std::string
   }
 }
 
-void TForm1::DrawPage() {
+void TForm1::ShowMonthPage() {
   // For the screen the window is on: one pixel of the picture to each of the
   // screen's, so the page is as sharp as the text around it.
-  PageCanvas.SetScale(Image1->devicePixelRatioF());
+  pageCanvas_.SetScale(Image1->devicePixelRatioF());
   const bool events = !eventSources_.empty();
-  shownEvents_.clear();
+  shown_ = MonthPage{TargetYear, TargetMonth};
   if (events) {
     const CivilDay first{TargetYear, TargetMonth, 1};
     const CivilDay last{TargetYear, TargetMonth, MonthDays.at(TargetMonth)};
-    shownEvents_ =
+    shown_.days =
         MonthEventLines(EventsOf(eventSources_, eventZone_, first, last), TargetYear, TargetMonth);
   }
-  Page.SetEvents(shownEvents_);
-  Page.DrawPage();
-  shownYear_ = TargetYear;
-  shownMonth_ = TargetMonth;
+  const DrawnPage drawn = DrawMonth(shown_, pageCanvas_);
   ShowCanvas();
   // The title as the page shows it, for those who cannot see the page, and
   // with events how many it shows.
-  const std::string_view name = MonthNames[TargetMonth];
   QString description =
-      QStringLiteral("%1, %2 %3")
-          .arg(kPageAccessibleName,
-               QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))
-          .arg(TargetYear);
+      QStringLiteral("%1, %2").arg(kPageAccessibleName, QString::fromStdString(drawn.title));
   if (events) {
-    const int64_t count = Page.EventCount();
-    description += count == 1 ? QStringLiteral(", 1 event") : QStringLiteral(", %1 events").arg(count);
+    description += drawn.eventCount == 1 ? QStringLiteral(", 1 event")
+                                         : QStringLiteral(", %1 events").arg(drawn.eventCount);
   }
   Image1->setAccessibleDescription(description);
 }
 
 void TForm1::RedrawPage() {
-  PageCanvas.SetScale(Image1->devicePixelRatioF());
-  DrawShownMonth(PageCanvas);
+  pageCanvas_.SetScale(Image1->devicePixelRatioF());
+  DrawMonth(shown_, pageCanvas_);
   ShowCanvas();
 }
 
 void TForm1::ShowCanvas() {
-  QImage picture = PageCanvas.Image();
-  picture.setDevicePixelRatio(PageCanvas.Scale());
+  QImage picture = pageCanvas_.Image();
+  picture.setDevicePixelRatio(pageCanvas_.Scale());
   Image1->SetPicture(picture);
 }
 
@@ -374,15 +364,8 @@ QImage TForm1::SavedPage() const {
   const QImage& shown = Image1->Picture();
   if (shown.isNull() || shown.devicePixelRatio() == 1.0) return shown;
   ImageCanvas canvas(kPageWidth, kPageHeight);
-  DrawShownMonth(canvas);
+  DrawMonth(shown_, canvas);
   return canvas.Image();
-}
-
-void TForm1::DrawShownMonth(Canvas& canvas) const {
-  const CalendarEngine shown = CalendarEngine::ForMonth(shownYear_, shownMonth_);
-  CalendarPage page(shown, canvas);
-  page.SetEvents(shownEvents_);
-  page.DrawPage();
 }
 
 void TForm1::Button1Click(QObject*) {
@@ -460,7 +443,7 @@ void TForm1::print1Click(QObject*) {
     painter.fillRect(client->rect(), client->palette().window());
     painter.translate(Image1->pos());
     PainterCanvas canvas(painter, kPageWidth, kPageHeight);
-    DrawShownMonth(canvas);
+    DrawMonth(shown_, canvas);
   });
 }
 

@@ -17,9 +17,9 @@
 
 #include "auto_size.h"
 #include "calendar_engine.h"
-#include "calendar_page.h"
 #include "event_types.h"
 #include "image_canvas.h"
+#include "month_page.h"
 #include "picture_box.h"
 
 class QAction;
@@ -129,24 +129,20 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   void ReadYear();
   void ReadInputs();
   void BuildCalendar();
-  void DrawPage();
+  // The month the engine has worked out, drawn with its events and shown.
+  void ShowMonthPage();
   // The shown page drawn again for the picture box's current device-pixel ratio.
   void RedrawPage();
   // The canvas's page, handed to the picture box at the ratio it was drawn for.
   void ShowCanvas();
   // The shown page as save image writes it: 561 x 353 whatever the screen.
   QImage SavedPage() const;
-  // The shown month with its events on any canvas: for a new screen ratio,
-  // the saved picture and the printer.
-  void DrawShownMonth(Canvas& canvas) const;
 
-  ImageCanvas PageCanvas;
-  CalendarPage Page;
-  // The month of the page shown, which later commands may no longer hold in
-  // the fields (a month out of range ends a command without a page).
-  int32_t shownYear_ = 0;
-  int32_t shownMonth_ = 0;
-  std::vector<DayEventLines> shownEvents_;  // the shown month's, as drawn
+  ImageCanvas pageCanvas_;
+  // The page shown, which later commands may no longer hold in the fields
+  // (a month out of range ends a command without a page): drawn again for a
+  // new screen ratio, the saved picture and the printer.
+  MonthPage shown_;
   ErrorHandler errorHandler_;
   std::unique_ptr<QPrinter> printer_;
   bool placed_ = false;

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_engine.h"
-#include "calendar_page.h"
+#include "month_page.h"
 #include "recording_canvas.h"
 
 namespace {
@@ -59,35 +58,26 @@ class DayCell : public testing::TestWithParam<CellCase> {};
 
 TEST_P(DayCell, LinesAtTheirPlaces) {
   const CellCase& c = GetParam();
-  const CalendarEngine calendar = CalendarEngine::ForMonth(2014, 3);
   std::vector<DayEventLines> days(31);
   days[static_cast<std::size_t>(c.day - 1)] = c.events;
   RecordingCanvas canvas;
-  CalendarPage page(calendar, canvas);
-  page.SetEvents(days);
-  page.DrawPage();
+  const DrawnPage drawn = DrawMonth({2014, 3, {}, days}, canvas);
   EXPECT_EQ(canvas.Only(Drawing::kSmallText), c.expected);
-  EXPECT_EQ(page.EventCount(), c.events.count);
+  EXPECT_EQ(drawn.eventCount, c.events.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(CalendarPage, DayCell, testing::ValuesIn(kCells),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CalendarPage, WithoutEventsThePageIsTheSame) {
-  const CalendarEngine calendar = CalendarEngine::ForMonth(2014, 3);
-  RecordingCanvas plain;
-  CalendarPage(calendar, plain).DrawPage();
   // No events on any day of the month, and events only on days the month
   // does not have (a 31-entry list for February).
   for (const int month : {3, 2}) {
-    const CalendarEngine engine = CalendarEngine::ForMonth(2014, month);
     RecordingCanvas none, empty;
-    CalendarPage(engine, none).DrawPage();
-    CalendarPage page(engine, empty);
+    DrawMonth({2014, month}, none);
     std::vector<DayEventLines> days(31);
     if (month == 2) days[29] = days[30] = {{"Nothing"}, 1};
-    page.SetEvents(days);
-    page.DrawPage();
+    DrawMonth({2014, month, {}, days}, empty);
     EXPECT_EQ(empty.drawings, none.drawings) << month;
   }
 }
@@ -95,12 +85,9 @@ TEST(CalendarPage, WithoutEventsThePageIsTheSame) {
 // Every day full: no event text reaches a rule, another cell or the day
 // number (at x + 20, y + 20, two digits under 16 wide, to the cell's bottom).
 TEST(CalendarPage, EventTextStaysInsideItsCellAndOffTheNumber) {
-  const CalendarEngine calendar = CalendarEngine::ForMonth(2014, 3);
   std::vector<DayEventLines> days(31, DayEventLines{{std::string(80, 'x'), "yy", "z", "w", "v"}, 9});
   RecordingCanvas canvas;
-  CalendarPage page(calendar, canvas);
-  page.SetEvents(days);
-  page.DrawPage();
+  DrawMonth({2014, 3, {}, days}, canvas);
   const std::vector<Drawing> lines = canvas.Only(Drawing::kSmallText);
   ASSERT_EQ(lines.size(), 31u * 4);
   for (const Drawing& line : lines) {

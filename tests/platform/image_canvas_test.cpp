@@ -36,7 +36,7 @@ QRect CellInside(int column, int band) {
 
 TEST(ImageCanvasPage, IsBlackAndWhiteAtTheControlSize) {
   ImageCanvas canvas(561, 353);
-  DrawMonth(canvas, 2008, 2);
+  DrawMonth({2008, 2}, canvas);
   const QImage& image = canvas.Image();
   ASSERT_EQ(image.size(), QSize(561, 353));
   for (int y = 0; y < image.height(); ++y) {
@@ -49,7 +49,7 @@ TEST(ImageCanvasPage, IsBlackAndWhiteAtTheControlSize) {
 
 TEST(ImageCanvasPage, RulesStandOnTheirRowsAndColumns) {
   ImageCanvas canvas(561, 353);
-  DrawMonth(canvas, 2008, 2);
+  DrawMonth({2008, 2}, canvas);
   const QImage& image = canvas.Image();
 
   // Rules are unbroken, across the header texts too; Qt may or may not set
@@ -72,7 +72,7 @@ TEST(ImageCanvasPage, DayCellsAreInkedFromTheFirstWeekday) {
   // 1 February 2008 was a Friday (column 6); the month has 29 days, the 29th
   // also a Friday, in week 5.
   ImageCanvas canvas(561, 353);
-  DrawMonth(canvas, 2008, 2);
+  DrawMonth({2008, 2}, canvas);
   const QImage& image = canvas.Image();
   EXPECT_GT(BlackPixels(image, CellInside(6, 1)), 0) << "day 1";
   EXPECT_GT(BlackPixels(image, CellInside(7, 1)), 0) << "day 2";
@@ -87,7 +87,7 @@ TEST(ImageCanvasPage, DayCellsAreInkedFromTheFirstWeekday) {
 
 TEST(ImageCanvasPage, TextHangsFromItsTopLeftCorner) {
   ImageCanvas canvas(561, 353);
-  DrawMonth(canvas, 2008, 2);
+  DrawMonth({2008, 2}, canvas);
   const QImage& image = canvas.Image();
   // The title "FEBRUARY 2008" is set at (212, 19): its ink starts just right
   // of and below that point, and ends well before the first rule.
@@ -134,12 +134,12 @@ TEST(ImageCanvasPage, NewPageKeepsNothingOfThePreviousOne) {
   // March 2014 (31 days from a Saturday) fills week 6; February 2015 (28 days
   // from a Sunday) leaves weeks 5 and 6 empty.
   ImageCanvas reused(561, 353);
-  DrawMonth(reused, 2014, 3);
+  DrawMonth({2014, 3}, reused);
   ASSERT_GT(BlackPixels(reused.Image(), CellInside(1, 6)), 0);
-  DrawMonth(reused, 2015, 2);
+  DrawMonth({2015, 2}, reused);
 
   ImageCanvas fresh(561, 353);
-  DrawMonth(fresh, 2015, 2);
+  DrawMonth({2015, 2}, fresh);
   EXPECT_EQ(BlackPixels(reused.Image(), CellInside(1, 6)), 0);
   EXPECT_EQ(BlackPixels(reused.Image(), CellInside(7, 1)),
             BlackPixels(fresh.Image(), CellInside(7, 1)));
@@ -150,12 +150,12 @@ TEST(ImageCanvasPage, NewPageKeepsNothingOfThePreviousOne) {
 // change that copy, whether the canvas repaints in place or not.
 TEST(ImageCanvasPage, CopyOfThePictureKeepsItsPage) {
   ImageCanvas canvas(561, 353);
-  DrawMonth(canvas, 2014, 3);
+  DrawMonth({2014, 3}, canvas);
   const QImage shown = canvas.Image();
-  DrawMonth(canvas, 2015, 2);
+  DrawMonth({2015, 2}, canvas);
 
   ImageCanvas march(561, 353);
-  DrawMonth(march, 2014, 3);
+  DrawMonth({2014, 3}, march);
   EXPECT_TRUE(shown == march.Image());
   EXPECT_EQ(BlackPixels(canvas.Image(), CellInside(1, 6)), 0);
 }

@@ -84,7 +84,7 @@ class ScaledPage : public ::testing::TestWithParam<ScaleCase> {
  protected:
   QImage Draw(int year, int month) {
     ImageCanvas canvas(561, 353, GetParam().scale);
-    DrawMonth(canvas, year, month);
+    DrawMonth({year, month}, canvas);
     return canvas.Image();
   }
   // A layout position in device pixels, worked out the long way.
@@ -168,12 +168,12 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledPage, ::testing::ValuesIn(kScales),
 TEST(ScaledPage, CanvasSetToAnotherScaleDrawsAsANewOne) {
   // The window's canvas follows its screen from one ratio to another.
   ImageCanvas canvas(561, 353);
-  DrawMonth(canvas, 2008, 2);
+  DrawMonth({2008, 2}, canvas);
   for (double scale : {2.0, 1.5, 1.0}) {
     canvas.SetScale(scale);
-    DrawMonth(canvas, 2008, 2);
+    DrawMonth({2008, 2}, canvas);
     ImageCanvas fresh(561, 353, scale);
-    DrawMonth(fresh, 2008, 2);
+    DrawMonth({2008, 2}, fresh);
     EXPECT_EQ(canvas.Width(), 561);
     EXPECT_EQ(canvas.Height(), 353);
     EXPECT_TRUE(canvas.Image() == fresh.Image()) << scale;

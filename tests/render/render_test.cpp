@@ -299,7 +299,7 @@ TEST_F(RenderProcess, ScaleDrawsTheLargerPicture) {
     const QImage image(file, "PNG");
     EXPECT_EQ(image.size(), c.size) << c.scale;
     ImageCanvas canvas(561, 353, c.value);
-    DrawMonth(canvas, 2008, 2);
+    DrawMonth({2008, 2}, canvas);
     EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == canvas.Image()) << c.scale;
   }
 }

@@ -6,18 +6,12 @@
 #include <QImage>
 #include <cstdint>
 
-#include "calendar_engine.h"
-#include "calendar_page.h"
 #include "image_canvas.h"
-
-inline void DrawMonth(ImageCanvas& canvas, int32_t year, int32_t month) {
-  const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
-  CalendarPage(calendar, canvas).DrawPage();
-}
+#include "month_page.h"
 
 // 561 x 353, RGB32 so that it compares equal to a picture read back from a file.
 inline QImage PageImage(int32_t year, int32_t month) {
   ImageCanvas canvas(561, 353);
-  DrawMonth(canvas, year, month);
+  DrawMonth({year, month}, canvas);
   return canvas.Image().convertToFormat(QImage::Format_RGB32);
 }

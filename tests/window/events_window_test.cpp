@@ -53,10 +53,7 @@ TEST_F(EventsWindowTest, PageShowsTheMonthsEventsAndSaysHowMany) {
   days[0] = {{"Labour Day"}, 1};
   days[8] = {{"Europe Day", "Mother's Day"}, 2};
   ImageCanvas canvas(561, 353);
-  const CalendarEngine may = CalendarEngine::ForMonth(2027, 5);
-  CalendarPage page(may, canvas);
-  page.SetEvents(days);
-  page.DrawPage();
+  DrawMonth({2027, 5, {}, days}, canvas);
   EXPECT_TRUE(form->Image1->Picture().convertToFormat(QImage::Format_RGB32) ==
               canvas.Image().convertToFormat(QImage::Format_RGB32));
   EXPECT_FALSE(form->Image1->Picture().convertToFormat(QImage::Format_RGB32) == PageImage(2027, 5));

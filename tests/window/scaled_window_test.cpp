@@ -24,7 +24,7 @@ constexpr QPoint kPageOrigin(70, 10);
 
 QImage PageAtScale(double scale) {
   ImageCanvas canvas(561, 353, scale);
-  DrawMonth(canvas, 2008, 2);
+  DrawMonth({2008, 2}, canvas);
   return canvas.Image().convertToFormat(QImage::Format_RGB32);
 }
 
