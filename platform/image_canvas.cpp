@@ -11,6 +11,8 @@
 #include <QString>
 #include <algorithm>
 
+#include "canvas_text.h"
+
 namespace {
 
 // 96 dpi in dots per metre (96 / 0.0254, rounded): an 8-point font is then
@@ -31,29 +33,13 @@ ImageCanvas::ImageCanvas(int width, int height, double scale)
     : width_(width),
       height_(height),
       scale_(scale),
-      image_(WhiteImage(DevicePixel(width, scale), DevicePixel(height, scale))),
-      font_(PageFont(scale)),
-      smallFont_(SmallFont(scale)) {}
-
-QFont ImageCanvas::PageFont(double scale) {
-  QFont font(QGuiApplication::font().family());
-  font.setPointSizeF(8.0 * scale);
-  // Plain black pixels, no grey fringes: the page is pure black and white,
-  // like the rules, and stays crisp when saved or printed.
-  font.setStyleStrategy(QFont::NoAntialias);
-  // Stated, not left to the platform: under a screen scale factor Qt turns
-  // the hinting of a font that states none off, and the same page would then
-  // come out with other pixels on another screen. Vertical hinting is what
-  // the desktop's usual setting (fontconfig's slight hinting) has always
-  // given the page: stems and baselines on whole pixels, shapes as designed.
-  font.setHintingPreference(QFont::PreferVerticalHinting);
-  return font;
+      image_(WhiteImage(DevicePixel(width, scale), DevicePixel(height, scale))) {
+  SetFonts();
 }
 
-QFont ImageCanvas::SmallFont(double scale) {
-  QFont font = PageFont(scale);
-  font.setPointSizeF(kSmallTextPoints * scale);
-  return font;
+void ImageCanvas::SetFonts() {
+  font_ = PageFont(8.0 * scale_);
+  smallFont_ = PageFont(kSmallTextPoints * scale_);
 }
 
 int ImageCanvas::Width() const { return width_; }
@@ -65,8 +51,7 @@ double ImageCanvas::Scale() const { return scale_; }
 void ImageCanvas::SetScale(double scale) {
   if (scale == scale_) return;
   scale_ = scale;
-  font_ = PageFont(scale);
-  smallFont_ = SmallFont(scale);
+  SetFonts();
 }
 
 void ImageCanvas::Clear() {
@@ -117,16 +102,9 @@ int ImageCanvas::SmallTextWidth(const std::string& text) const {
 int ImageCanvas::SmallLineHeight() const { return SmallMetrics().height(); }
 
 void ImageCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
-  const QString qtext = QString::fromStdString(text);
-  const QPoint at(DevicePixel(x, scale_), DevicePixel(y, scale_));
   QPainter painter(&image_);
-  painter.setFont(font);
-  const QFontMetrics metrics = painter.fontMetrics();
-  // The opaque background is the text's cell: its advance by the font's height.
-  painter.fillRect(QRect(at.x(), at.y(), metrics.horizontalAdvance(qtext), metrics.height()),
-                   Qt::white);
-  painter.setPen(Qt::black);
-  painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), qtext);
+  WriteText(painter, font, QPointF(DevicePixel(x, scale_), DevicePixel(y, scale_)),
+            QString::fromStdString(text));
 }
 
 const QImage& ImageCanvas::Image() const { return image_; }
@@ -134,6 +112,6 @@ const QImage& ImageCanvas::Image() const { return image_; }
 const QFontMetrics& ImageCanvas::SmallMetrics() const {
   // Measured in the layout's units, the font at scale 1, so that a line is
   // cut at the same letter on every screen and in every file.
-  if (!smallMetrics_) smallMetrics_.emplace(SmallFont(1.0), &image_);
+  if (!smallMetrics_) smallMetrics_.emplace(PageFont(kSmallTextPoints), &image_);
   return *smallMetrics_;
 }

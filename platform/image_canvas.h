@@ -10,9 +10,9 @@
 
 #include "canvas.h"
 
-// Black rules; black text on opaque white in the application's default UI
-// font family at 8 points, on a 96-dpi surface so that the text has the same
-// pixel size on every screen. Needs a QGuiApplication (fonts).
+// Black rules; black text on opaque white in the page's font (canvas_text.h)
+// at 8 points, on a 96-dpi surface so that the text has the same pixel size
+// on every screen. Needs a QGuiApplication (fonts).
 //
 // At a scale s other than 1 the image has s times as many pixels each way
 // (rounded as DevicePixel rounds), while the canvas still measures its layout
@@ -37,16 +37,11 @@ class ImageCanvas : public Canvas {
   // stays as it is.
   void SetScale(double scale);
 
-  // The page's font at `scale` times its size, as every ImageCanvas of that
-  // scale draws it.
-  static QFont PageFont(double scale);
-  // The smaller size of it that a day's events are written in.
-  static QFont SmallFont(double scale);
-
   const QImage& Image() const;
 
  private:
   void Write(const QFont& font, int x, int y, const std::string& text);
+  void SetFonts();
 
   int width_;
   int height_;

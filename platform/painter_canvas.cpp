@@ -3,15 +3,15 @@
 #include "painter_canvas.h"
 
 #include <QBrush>
-#include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+
+#include "canvas_text.h"
 
 namespace {
 
@@ -27,15 +27,9 @@ PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
     : painter_(painter), width_(width), height_(height) {
   // ImageCanvas's font: 8 points on a 96-dpi surface. The device may count
   // more units per inch than that; the painter's transform scales them back.
-  // The family the name resolves to here, not the name itself: an SVG file
-  // names its font, and "DejaVu Sans" means the same on another machine
-  // where a generic "Sans Serif" may not.
-  font_ = QFont(QFontInfo(QFont(QGuiApplication::font().family())).family());
   const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : kPixelsPerInch;
-  font_.setPointSizeF(8.0 * kPixelsPerInch / deviceDpi);
-  font_.setStyleStrategy(QFont::NoAntialias);
-  smallFont_ = font_;
-  smallFont_.setPointSizeF(kSmallTextPoints * kPixelsPerInch / deviceDpi);
+  font_ = PageFont(8.0 * kPixelsPerInch / deviceDpi);
+  smallFont_ = PageFont(kSmallTextPoints * kPixelsPerInch / deviceDpi);
 }
 
 int PainterCanvas::Width() const { return width_; }
@@ -71,13 +65,7 @@ int PainterCanvas::SmallLineHeight() const {
 }
 
 void PainterCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
-  const QString qtext = QString::fromStdString(text);
-  painter_.setFont(font);
-  const QFontMetrics metrics(font, painter_.device());
-  // The opaque background is the text's cell: its advance by the font's height.
-  painter_.fillRect(QRectF(x, y, metrics.horizontalAdvance(qtext), metrics.height()), Qt::white);
-  painter_.setPen(Qt::black);
-  painter_.drawText(QPointF(x, y + metrics.ascent()), qtext);
+  WriteText(painter_, font, QPointF(x, y), QString::fromStdString(text));
 }
 
 const QFontMetrics& PainterCanvas::SmallMetrics() const {

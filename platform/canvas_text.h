@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The page's font and the way both Qt canvases write text with it, so that a
+// page drawn into a picture, a PDF, an SVG or a printer sets every text alike.
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+
+// The page's font at `points` points (of the device the painter draws on):
+// the desktop's default family, as the name resolves on this machine, so an
+// SVG file names "DejaVu Sans" rather than a generic "Sans Serif" that may
+// mean another font elsewhere. Needs a QGuiApplication.
+//
+// Plain black pixels, no grey fringes: the page is pure black and white, like
+// the rules, and stays crisp when saved or printed. The hinting is stated,
+// not left to the platform: under a screen scale factor Qt turns the hinting
+// of a font that states none off, and the same page would then come out with
+// other pixels on another screen. Vertical hinting is what the desktop's
+// usual setting (fontconfig's slight hinting) has always given the page:
+// stems and baselines on whole pixels, shapes as designed.
+QFont PageFont(double points);
+
+// Writes text with its top-left corner at `at`, in the painter's units, black
+// on an opaque white cell: the text's advance by the font's height.
+void WriteText(QPainter& painter, const QFont& font, QPointF at, const QString& text);
