@@ -57,7 +57,7 @@ std::string Where(const std::string& file, int line, const std::string& reason) 
 }  // namespace
 
 EventsError::EventsError(const std::string& file, int line, const std::string& reason)
-    : std::runtime_error(Where(file, line, reason)) {}
+    : UsageError(Where(file, line, reason)) {}
 
 std::string ValidUtf8(const std::string& text) {
   static const char kReplacement[] = "\xEF\xBF\xBD";

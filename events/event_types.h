@@ -13,6 +13,7 @@
 
 #include "calendar_page.h"
 #include "civil_day.h"
+#include "user_error.h"
 
 // One event on one day. A timed event shows its start in the display zone;
 // an all-day event, and the days after the first of an event that runs over
@@ -48,11 +49,12 @@ using EventsByDay = std::map<int64_t, DayEvents>;
 std::vector<DayEventLines> MonthEventLines(const EventsByDay& events, int32_t year, int month);
 
 // Bad events input: what() is "FILE:LINE: reason", or "FILE: reason" when no
-// line can be named.
-class EventsError : public std::runtime_error {
+// line can be named. Calendars are read before anything is drawn, so a
+// program ends with exit status 2 and nothing written.
+class EventsError : public UsageError {
  public:
   EventsError(const std::string& file, int line, const std::string& reason);
-  explicit EventsError(const std::string& message) : std::runtime_error(message) {}
+  explicit EventsError(const std::string& message) : UsageError(message) {}
 };
 
 // One calendar file's name (as the user gave it, for messages) and bytes.

@@ -16,14 +16,15 @@
 //   const SvgModule& svg = LoadModule<SvgModule>();       // in the program
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "user_error.h"
+
 // A module that is not there or not whole; the message is one line for the user.
-class ModuleError : public std::runtime_error {
+class ModuleError : public UserError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ModuleError(const std::string& message) : UserError(message, kExitFailed) {}
 };
 
 // The folders a module is looked for in, in order: the program's own folder

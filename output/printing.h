@@ -4,7 +4,8 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
+
+#include "user_error.h"
 
 class QImage;
 class QPainter;
@@ -12,9 +13,9 @@ class QPrinter;
 class QWidget;
 
 // A print that could not be made; the message is meant for the user.
-class PrintError : public std::runtime_error {
+class PrintError : public UserError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit PrintError(const std::string& message) : UserError(message, kExitFailed) {}
 };
 
 // Exactly what the user is told when the print system lists no printer at all.

@@ -5,14 +5,15 @@
 
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "user_error.h"
+
 // A file could not be written; what() names the file and the system's reason.
-class WriteError : public std::runtime_error {
+class WriteError : public UserError {
  public:
-  using std::runtime_error::runtime_error;
+  explicit WriteError(const std::string& message) : UserError(message, kExitFailed) {}
 };
 
 // File names are the exact bytes the system takes, which need not be valid

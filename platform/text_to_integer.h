@@ -4,13 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "user_error.h"
+
 // The text did not convert; what() is "'TEXT' is not a valid integer value".
-class ConvertError : public std::runtime_error {
+// A number the user gave that is no number: a bad request, exit status 2.
+class ConvertError : public UsageError {
  public:
-  using std::runtime_error::runtime_error;
+  using UsageError::UsageError;
 };
 
 // Accepts: leading blanks, an optional "+" or "-", then either decimal digits

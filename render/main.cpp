@@ -35,10 +35,6 @@
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitBadArguments = 2;
-
 // Encoded pages are saved in batches of about this many bytes: one wait for
 // the disk per batch, and a year of BMPs or thousands of PNGs never all in
 // memory at once.
@@ -48,7 +44,9 @@ const char* const kSynopsis =
     "Usage: monthpage-render [OPTION]... [--] YEAR MONTH FILE\n"
     "  or:  monthpage-render --print [--printer NAME] [--] YEAR MONTH\n";
 
-const char* const kHelp =
+// The text of --help, after the synopsis.
+std::string Help() {
+  return std::string(
     "Draws the calendar page of MONTH of YEAR, 561 x 353 pixels, and writes it to\n"
     "FILE (\"-\" is standard output), or prints it. YEAR and MONTH are decimal,\n"
     "or hexadecimal after \"$\", \"x\" or \"0x\" (\"$C\" is 12); YEAR is any\n"
@@ -77,11 +75,8 @@ const char* const kHelp =
     "                      3.125 the page at 300 dpi); default 1\n"
     "  --print             print the pages on a printer instead, one job, as the\n"
     "                      window prints\n"
-    "  --printer NAME      the print queue (default: the default queue)\n"
-    "  --events FILE       show the events of the iCalendar (.ics) FILE in the\n"
-    "                      days' cells (\"-\" is standard input); may be repeated\n"
-    "  --timezone ZONE     show event times in ZONE, such as Europe/Berlin or\n"
-    "                      UTC (default: TZ, else the system's zone)\n"
+    "  --printer NAME      the print queue (default: the default queue)\n") +
+    SharedOptionsHelp(22) +
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -100,6 +95,7 @@ const char* const kHelp =
     "Exit status: 0 done, 1 a page could not be written or printed (pages written\n"
     "before it stay whole; a PDF is written whole or not at all), 2 bad arguments\n"
     "or an events file that cannot be read (nothing is written then).\n";
+}
 
 void Complain(const std::string& message) {
   std::fprintf(stderr, "monthpage-render: %s\n", message.c_str());
@@ -221,7 +217,11 @@ void CheckPageFiles(const RenderRequest& request) {
     names.push_back(FileNameFor(request.file, month.year, month.month));
     if (request.format == PictureFormat::kPdf) break;
   }
-  CheckFileNames(names);
+  try {
+    CheckFileNames(names);
+  } catch (const WriteError& error) {
+    throw UsageError(error.what());
+  }
 }
 
 void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
@@ -263,33 +263,15 @@ void Print(const RenderRequest& request) {
                  });
 }
 
-}  // namespace
 
-int main(int argc, char** argv) {
-  // A long run allocates and frees the same large blocks page after page (a
-  // PDF's growing buffer, Qt's painting buffers). With glibc's defaults each
-  // is mapped and unmapped again, and the top of the heap is handed back and
-  // taken again, every time; kept in the heap instead, a 1,200-page PDF takes
-  // about 40 % less time. Peak memory is not raised: nothing more is held at once.
-  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
-
-  const StandardStreams streams = ParkClosedStandardStreams();
-
-  RenderRequest request;
-  try {
-    request = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const UsageError& error) {
-    Complain(error.what());
-    if (error.usage) {
-      std::fputs(kSynopsis, stderr);
-      std::fputs("Try 'monthpage-render --help' for more information.\n", stderr);
-    }
-    return kExitBadArguments;
-  }
+// The run: reads the command line, then the calendars, checks every page's
+// file, and draws and writes (or prints) the pages. Throws UserError for what
+// cannot be done.
+int Run(int argc, char** argv, const StandardStreams& streams) {
+  const RenderRequest request = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (request.action == RenderRequest::Action::kHelp) {
     std::fputs(kSynopsis, stdout);
-    std::fputs(kHelp, stdout);
+    std::fputs(Help().c_str(), stdout);
     return kExitOk;
   }
   if (request.action == RenderRequest::Action::kVersion) {
@@ -298,27 +280,16 @@ int main(int argc, char** argv) {
   }
 
   // Events are read before anything is drawn: a bad file writes nothing.
-  if (!request.eventFiles.empty()) {
+  const SharedSettings& shared = request.shared;
+  if (!shared.eventFiles.empty()) {
     const CivilDay first{request.firstYear, request.firstMonth, 1};
     const CivilDay last{request.lastYear, request.lastMonth,
                         CalendarEngine::ForMonth(request.lastYear, request.lastMonth)
                             .MonthDays.at(request.lastMonth)};
-    try {
-      runEvents = ReadEvents(request.eventFiles,
-                             request.timeZone.empty() ? LocalTimeZone() : request.timeZone, first,
-                             last);
-    } catch (const EventsError& error) {
-      Complain(error.what());
-      return kExitBadArguments;
-    }
+    runEvents = ReadEvents(shared.eventFiles,
+                           shared.timeZone.empty() ? LocalTimeZone() : shared.timeZone, first, last);
   }
-
-  try {
-    CheckPageFiles(request);
-  } catch (const WriteError& error) {
-    Complain(error.what());
-    return kExitBadArguments;
-  }
+  CheckPageFiles(request);
 
   // Past a file size limit, write() should fail with "File too large" and be
   // reported, instead of the signal ending the process without a word.
@@ -337,15 +308,39 @@ int main(int argc, char** argv) {
   QGuiApplication app(qtArgc, qtArgv);
   qInstallMessageHandler(previousHandler);
 
+  if (request.action == RenderRequest::Action::kPrint) {
+    Print(request);
+  } else {
+    WriteFiles(request, streams);
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A long run allocates and frees the same large blocks page after page (a
+  // PDF's growing buffer, Qt's painting buffers). With glibc's defaults each
+  // is mapped and unmapped again, and the top of the heap is handed back and
+  // taken again, every time; kept in the heap instead, a 1,200-page PDF takes
+  // about 40 % less time. Peak memory is not raised: nothing more is held at once.
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+
+  const StandardStreams streams = ParkClosedStandardStreams();
   try {
-    if (request.action == RenderRequest::Action::kPrint) {
-      Print(request);
-    } else {
-      WriteFiles(request, streams);
+    return Run(argc, argv, streams);
+  } catch (const UserError& error) {
+    Complain(error.what());
+    if (error.ShowsUsage()) {
+      std::fputs(kSynopsis, stderr);
+      std::fputs("Try 'monthpage-render --help' for more information.\n", stderr);
     }
+    return error.Status();
   } catch (const std::exception& error) {
+    // What nobody asked for wrongly, such as memory running out: the pages
+    // could not be made.
     Complain(error.what());
     return kExitFailed;
   }
-  return kExitOk;
 }

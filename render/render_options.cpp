@@ -10,7 +10,6 @@
 
 #include "calendar_page.h"
 #include "canvas.h"
-#include "event_files.h"
 #include "text_to_integer.h"
 
 namespace {
@@ -25,11 +24,7 @@ std::string Lower(std::string text) {
 // 1, as the window turns an empty field into 1.
 int32_t Number(const std::string& text, bool emptyIsOne = false) {
   if (emptyIsOne && text.empty()) return 1;
-  try {
-    return StrToInt(text);
-  } catch (const ConvertError& error) {
-    throw UsageError(error.what());
-  }
+  return StrToInt(text);
 }
 
 void CheckMonth(int32_t month) {
@@ -105,18 +100,6 @@ Paper PaperNamed(const std::string& name) {
   throw UsageError("unknown paper '" + name + "' (page, a4 or letter)", true);
 }
 
-std::string EventFileNamed(const std::string& file) {
-  if (file.empty()) throw UsageError("the events file's name is empty");
-  return file;
-}
-
-std::string TimeZoneNamed(const std::string& zone) {
-  if (!TimeZoneKnown(zone)) {
-    throw UsageError("unknown time zone '" + zone + "' (a name such as Europe/Berlin, or UTC)");
-  }
-  return zone;
-}
-
 struct Placeholders {
   bool year = false;
   bool month = false;
@@ -131,7 +114,7 @@ Placeholders PlaceholdersIn(const std::string& pattern) {
 
 // Every page needs a file of its own, and no name may claim to vary when it
 // does not: either would quietly lose pages or name them wrongly.
-void CheckFileNames(const RenderRequest& request) {
+void CheckPlaceholders(const RenderRequest& request) {
   const Placeholders found = PlaceholdersIn(request.file);
   if (request.format == PictureFormat::kPdf) {
     if (found.year || found.month) {
@@ -177,11 +160,10 @@ double ReadScale(const std::string& text) {
 
 namespace {
 
-// monthpage-render's options, one row each. Options are words starting with
-// "--"; a value follows after "=" or as the next argument.
-enum class OptionId {
-  kFormat, kPaper, kFit, kScale, kPrint, kPrinter, kEvents, kTimeZone, kHelp, kVersion
-};
+// monthpage-render's own options, one row each, beside the options both
+// programs take (shared_options.h). Options are words starting with "--"; a
+// value follows after "=" or as the next argument.
+enum class OptionId { kFormat, kPaper, kFit, kScale, kPrint, kPrinter, kHelp, kVersion };
 
 struct Option {
   const char* name;
@@ -196,8 +178,6 @@ constexpr Option kOptions[] = {
     {"--scale", true, OptionId::kScale},
     {"--print", false, OptionId::kPrint},
     {"--printer", true, OptionId::kPrinter},
-    {"--events", true, OptionId::kEvents},
-    {"--timezone", true, OptionId::kTimeZone},
     {"--help", false, OptionId::kHelp},
     {"--version", false, OptionId::kVersion},
 };
@@ -239,21 +219,19 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
+    if (const SharedOption* shared = FindSharedOption(name)) {
+      if (!shared->value && equals != std::string::npos) {
+        throw UsageError("option '" + name + "' doesn't allow an argument", true);
+      }
+      shared->read(shared->value ? OptionValue(arguments, i, name) : std::string(), request.shared);
+      continue;
+    }
     const Option* option = FindOption(name);
     if (option == nullptr) throw UsageError("unrecognized option '" + arg + "'", true);
     if (!option->takesValue && equals != std::string::npos) {
       throw UsageError("option '" + name + "' doesn't allow an argument", true);
     }
-    std::string value;
-    if (option->takesValue) {
-      if (equals != std::string::npos) {
-        value = arg.substr(equals + 1);
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        throw UsageError("option '" + name + "' requires an argument", true);
-      }
-    }
+    const std::string value = option->takesValue ? OptionValue(arguments, i, name) : std::string();
     switch (option->id) {
       case OptionId::kHelp:
         request.action = RenderRequest::Action::kHelp;
@@ -284,12 +262,6 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
         request.printer = value;
         given.printerNamed = true;
         break;
-      case OptionId::kEvents:
-        request.eventFiles.push_back(EventFileNamed(value));
-        break;
-      case OptionId::kTimeZone:
-        request.timeZone = TimeZoneNamed(value);
-        break;
     }
   }
 
@@ -300,9 +272,7 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     throw UsageError(operands.size() < wanted ? "missing operand" : "too many operands", true);
   }
   if (given.printerNamed && !print) throw UsageError("--printer goes with --print", true);
-  if (!request.timeZone.empty() && request.eventFiles.empty()) {
-    throw UsageError("--timezone goes with --events", true);
-  }
+  CheckSharedSettings(request.shared);
   if (given.printerNamed && request.printer.empty()) {
     throw UsageError("the printer's name is empty");
   }
@@ -333,7 +303,7 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
   }
   request.layout.paper = given.paper.value_or(Paper::kPage);
   request.layout.fit = given.fit;
-  CheckFileNames(request);
+  CheckPlaceholders(request);
   return request;
 }
 

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "page_formats.h"
+#include "shared_options.h"
+#include "user_error.h"
 
 enum class PictureFormat { kBmp, kPng, kPdf, kSvg };
 
@@ -30,22 +31,12 @@ struct RenderRequest {
   SheetLayout layout;
   std::string file;     // the name as given, placeholders and all; "-" is standard output
   std::string printer;  // empty: the default queue
-  std::vector<std::string> eventFiles;  // iCalendar files whose events the pages show; "-" is standard input
-  std::string timeZone;                 // the zone event times are shown in; empty: the local one
+  SharedSettings shared;  // events, their zone and the page's options
   double scale = 1.0;  // BMP and PNG: device pixels per pixel of the page's layout
 
   int64_t YearCount() const { return int64_t{lastYear} - firstYear + 1; }
   int64_t MonthCount() const { return lastMonth - firstMonth + 1; }
   int64_t PageCount() const { return YearCount() * MonthCount(); }
-};
-
-// The command line cannot be done. what() is the one-line message; usage says
-// whether the usage lines should follow it.
-class UsageError : public std::runtime_error {
- public:
-  UsageError(const std::string& message, bool usage = false)
-      : std::runtime_error(message), usage(usage) {}
-  bool usage;
 };
 
 // The most pixels one page's picture may have: 2^28, a gigabyte at 4 bytes a pixel.

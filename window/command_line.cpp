@@ -3,24 +3,21 @@
 #include "command_line.h"
 
 #include <cstring>
+#include <vector>
 
-#include "event_files.h"
-
-const char kUsage[] =
-    "Usage: monthpage [OPTION]... [QT OPTION]...\n"
-    "Show one month of the calendar as a page: type a year and a month, press \"ok\".\n"
-    "The page can be saved as a BMP file and printed from the \"main\" menu.\n"
-    "\n"
-    "  --events FILE    show the events of the iCalendar (.ics) FILE on the page\n"
-    "                   (\"-\" is standard input); may be repeated\n"
-    "  --timezone ZONE  show event times in ZONE, such as Europe/Berlin or UTC\n"
-    "                   (default: TZ, else the system's zone)\n"
-    "  --help           display this help and exit\n"
-    "  --version        output version information and exit\n"
-    "\n"
-    "Qt's window options are passed on, e.g. -platform NAME, -display DISPLAY,\n"
-    "-style STYLE, -geometry GEOMETRY.\n"
-    "monthpage-render draws the same page into a file without a display.\n";
+std::string Usage() {
+  return "Usage: monthpage [OPTION]... [QT OPTION]...\n"
+         "Show one month of the calendar as a page: type a year and a month, press \"ok\".\n"
+         "The page can be saved as a BMP file and printed from the \"main\" menu.\n"
+         "\n" +
+         SharedOptionsHelp(19) +
+         "  --help           display this help and exit\n"
+         "  --version        output version information and exit\n"
+         "\n"
+         "Qt's window options are passed on, e.g. -platform NAME, -display DISPLAY,\n"
+         "-style STYLE, -geometry GEOMETRY.\n"
+         "monthpage-render draws the same page into a file without a display.\n";
+}
 
 namespace {
 
@@ -61,27 +58,6 @@ constexpr QtOption kQtOptions[] = {
     {"testability", false},
 };
 
-// The value of "--name VALUE" or "--name=VALUE" at argv[i], stepping i past
-// it; false when arg is another option. A missing value makes the line wrong.
-bool ValueOption(const char* name, int argc, char** argv, int& i, CommandLine& line,
-                 std::string& value) {
-  const char* arg = argv[i];
-  const std::size_t n = std::strlen(name);
-  if (std::strncmp(arg, name, n) != 0) return false;
-  if (arg[n] == '=') {
-    value = arg + n + 1;
-    return true;
-  }
-  if (arg[n] != '\0') return false;
-  if (i + 1 >= argc) {
-    line.request = Request::kWrong;
-    line.wrong = std::string("option '") + name + "' requires an argument";
-    return true;
-  }
-  value = argv[++i];
-  return true;
-}
-
 const QtOption* FindQtOption(const char* arg) {
   if (arg[0] != '-') return nullptr;
   const char* name = arg + (arg[1] == '-' ? 2 : 1);
@@ -99,56 +75,35 @@ const QtOption* FindQtOption(const char* arg) {
 
 CommandLine Parse(int argc, char** argv) {
   CommandLine line;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (std::strcmp(arg, "--help") == 0) return {Request::kHelp, {}, {}, {}, {}, {}};
-    if (std::strcmp(arg, "--version") == 0) return {Request::kVersion, {}, {}, {}, {}, {}};
-    std::string value;
-    if (ValueOption("--events", argc, argv, i, line, value)) {
-      if (line.request == Request::kWrong) return line;
-      if (value.empty()) {
-        line.request = Request::kWrong;
-        line.wrong = "the events file's name is empty";
-        return line;
+  const std::vector<std::string> arguments(argv, argv + argc);
+  try {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+      const std::string& arg = arguments[i];
+      if (arg == "--help") return {Request::kHelp, {}, {}, {}, {}};
+      if (arg == "--version") return {Request::kVersion, {}, {}, {}, {}};
+      const std::string name = arg.substr(0, arg.find('='));
+      if (const SharedOption* shared = FindSharedOption(name)) {
+        shared->read(shared->value ? OptionValue(arguments, i, name) : std::string(), line.shared);
+        continue;
       }
-      line.eventFiles.push_back(value);
-      continue;
-    }
-    if (ValueOption("--timezone", argc, argv, i, line, value)) {
-      if (line.request == Request::kWrong) return line;
-      if (!TimeZoneKnown(value)) {
-        line.request = Request::kWrong;
-        line.wrong = "unknown time zone '" + value + "' (a name such as Europe/Berlin, or UTC)";
-        return line;
+      if (const QtOption* option = FindQtOption(arg.c_str())) {
+        if (!option->takesValue || arg.find('=') != std::string::npos) continue;
+        if (i + 1 >= arguments.size()) {
+          throw UsageError("option '" + arg + "' requires an argument");
+        }
+        const QByteArray value = QByteArray::fromStdString(arguments[++i]);
+        if (std::strcmp(option->name, "platform") == 0) line.platform = value;
+        if (std::strcmp(option->name, "display") == 0) line.display = value;
+        continue;
       }
-      line.timeZone = value;
-      continue;
+      if (arg.starts_with("--")) throw UsageError("unrecognized option '" + arg + "'");
+      if (arg.size() > 1 && arg[0] == '-') throw UsageError("invalid option '" + arg + "'");
+      throw UsageError("unexpected argument '" + arg + "'");
     }
-    if (const QtOption* option = FindQtOption(arg)) {
-      if (!option->takesValue || std::strchr(arg, '=') != nullptr) continue;
-      if (i + 1 >= argc) {
-        line.request = Request::kWrong;
-        line.wrong = std::string("option '") + arg + "' requires an argument";
-        return line;
-      }
-      const QByteArray value = argv[++i];
-      if (std::strcmp(option->name, "platform") == 0) line.platform = value;
-      if (std::strcmp(option->name, "display") == 0) line.display = value;
-      continue;
-    }
+    CheckSharedSettings(line.shared);
+  } catch (const UsageError& error) {
     line.request = Request::kWrong;
-    if (std::strncmp(arg, "--", 2) == 0) {
-      line.wrong = std::string("unrecognized option '") + arg + "'";
-    } else if (arg[0] == '-' && arg[1] != '\0') {
-      line.wrong = std::string("invalid option '") + arg + "'";
-    } else {
-      line.wrong = std::string("unexpected argument '") + arg + "'";
-    }
-    return line;
-  }
-  if (!line.timeZone.empty() && line.eventFiles.empty()) {
-    line.request = Request::kWrong;
-    line.wrong = "--timezone goes with --events";
+    line.wrong = error.what();
   }
   return line;
 }

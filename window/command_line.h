@@ -5,7 +5,8 @@
 
 #include <QByteArray>
 #include <string>
-#include <vector>
+
+#include "shared_options.h"
 
 enum class Request { kRun, kHelp, kVersion, kWrong };
 
@@ -14,12 +15,11 @@ struct CommandLine {
   std::string wrong;    // the message for Request::kWrong
   QByteArray platform;  // from -platform, if given
   QByteArray display;   // from -display, if given
-  std::vector<std::string> eventFiles;  // from --events
-  std::string timeZone;                 // from --timezone; empty: the local zone
+  SharedSettings shared;  // the options both programs take: events, their zone, the page's options
 };
 
 // The text of --help, also shown after a wrong argument.
-extern const char kUsage[];
+std::string Usage();
 
 // Reads our options and steps over Qt's, so a wrong argument is refused
 // before any window system is asked for.

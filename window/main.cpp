@@ -40,13 +40,13 @@ int main(int argc, char** argv) {
   const CommandLine line = Parse(argc, argv);
   switch (line.request) {
     case Request::kHelp:
-      std::fputs(kUsage, stdout);
+      std::fputs(Usage().c_str(), stdout);
       return 0;
     case Request::kVersion:
       std::fputs("monthpage " MONTHPAGE_VERSION "\n", stdout);
       return 0;
     case Request::kWrong:
-      std::fprintf(stderr, "monthpage: %s\n%s", line.wrong.c_str(), kUsage);
+      std::fprintf(stderr, "monthpage: %s\n%s", line.wrong.c_str(), Usage().c_str());
       return 2;
     case Request::kRun:
       break;
@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
   TForm1 form;
   form.show();
   // A bad events file is told in the message box; the window opens without events.
-  if (!line.eventFiles.empty()) {
-    form.LoadEvents(line.eventFiles, line.timeZone.empty() ? LocalTimeZone() : line.timeZone);
+  const SharedSettings& shared = line.shared;
+  if (!shared.eventFiles.empty()) {
+    form.LoadEvents(shared.eventFiles, shared.timeZone.empty() ? LocalTimeZone() : shared.timeZone);
   }
   return QApplication::exec();
 }
