@@ -15,7 +15,7 @@
 #include "bmp_file.h"
 #include "image_canvas.h"
 #include "month_page.h"
-#include "page_formats.h"
+#include "file_formats.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include "page_formats.h"
+#include "file_formats.h"
 
 struct SvgModule {
   static constexpr char kName[] = "svg";

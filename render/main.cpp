@@ -27,7 +27,7 @@
 #include "events_loader.h"
 #include "image_canvas.h"
 #include "module_loader.h"
-#include "page_formats.h"
+#include "file_formats.h"
 #include "print_module.h"
 #include "render_options.h"
 #include "save_file.h"

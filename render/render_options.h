@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "page_formats.h"
+#include "file_formats.h"
 #include "shared_options.h"
 #include "user_error.h"
 

@@ -20,7 +20,7 @@
 #include "calendar_engine.h"
 #include "file_bytes.h"
 #include "page_cells.h"
-#include "page_formats.h"
+#include "file_formats.h"
 #include "page_image.h"
 #include "pdf_pages.h"
 #include "render_process.h"

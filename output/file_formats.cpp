@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // PNG and PDF encodings of the page picture, and the sheet of a vector page.
-#include "page_formats.h"
+#include "file_formats.h"
 
 #include <png.h>
 #ifdef __SSE2__
