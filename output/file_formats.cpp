@@ -202,7 +202,7 @@ QByteArray EncodePng(const QImage& image) {
 }
 
 QByteArray EncodePdf(int pageCount, int width, int height, const SheetLayout& layout,
-                     const DrawPage& draw) {
+                     const PageDrawer& draw) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -39,5 +39,7 @@ const void* LoadModuleEntry(const char* name, const char* entry);
 
 template <class Table>
 const Table& LoadModule() {
-  return *static_cast<const Table*>(LoadModuleEntry(Table::kName, Table::kEntry));
+  static const Table& table =
+      *static_cast<const Table*>(LoadModuleEntry(Table::kName, Table::kEntry));
+  return table;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 void Print(const std::string& printerName, int count, int width, int height,
-           const std::function<void(Canvas&, int)>& draw) {
+           const PageDrawer& draw) {
   if (!PrinterAvailable()) throw PrintError(kNoPrinterMessage);
   // The window's printer: the default queue, or the one named, at the
   // printer's full resolution.
@@ -26,9 +26,9 @@ void Print(const std::string& printerName, int count, int width, int height,
     }
   }
   QPrinter printer(queue, QPrinter::HighResolution);
-  PrintPages(printer, count, [&](QPainter& painter, int page) {
+  PrintPages(printer, count, [&](int page, QPainter& painter) {
     PainterCanvas canvas(painter, width, height);
-    draw(canvas, page);
+    draw(page, canvas);
   });
 }
 

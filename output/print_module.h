@@ -3,22 +3,21 @@
 // and widgets are loaded only by a run that prints.
 #pragma once
 
-#include <functional>
 #include <string>
 
-class Canvas;
+#include "file_formats.h"
 
 struct PrintModule {
   static constexpr char kName[] = "print";
   static constexpr char kEntry[] = "monthpage_print_module";
 
   // Prints count pages of width x height (96-dpi pixels), each drawn by
-  // draw(canvas, i) as the job reaches it, as lines and text at the printer's
+  // draw(i, canvas) as the job reaches it, as lines and text at the printer's
   // resolution, as one job on the queue named printer (the default queue when
   // it is empty), placed as the window prints. Throws PrintError (printing.h)
   // with the message for the user.
   void (*print)(const std::string& printer, int count, int width, int height,
-                const std::function<void(Canvas&, int)>& draw);
+                const PageDrawer& draw);
 };
 
 extern "C" const PrintModule* monthpage_print_module();

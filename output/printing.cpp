@@ -59,7 +59,7 @@ std::unique_ptr<QPrinter> CopyPrinter(const QPrinter& from) {
 bool PrinterAvailable() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 void PrintImage(QPrinter& printer, const QImage& image) {
-  PrintPages(printer, 1, [&](QPainter& painter, int) {
+  PrintPages(printer, 1, [&](int, QPainter& painter) {
     // Qt's PDF output (which CUPS printing goes through) would otherwise store
     // the picture as JPEG, blurring its rules and text.
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -67,7 +67,7 @@ void PrintImage(QPrinter& printer, const QImage& image) {
   });
 }
 
-void PrintPages(QPrinter& printer, int count, const std::function<void(QPainter&, int)>& draw) {
+void PrintPages(QPrinter& printer, int count, const std::function<void(int, QPainter&)>& draw) {
   QString target;
   if (printer.outputFormat() == QPrinter::NativeFormat) {
     // QPrinter's own state cannot tell: on a queue that has since been deleted
@@ -109,7 +109,7 @@ void PrintPages(QPrinter& printer, int count, const std::function<void(QPainter&
       break;
     }
     painter.save();
-    draw(painter, i);
+    draw(i, painter);
     painter.restore();
   }
   // end() reports success even when the scheduler later rejects the job; a false

@@ -25,7 +25,7 @@ inline constexpr char kNoPrinterMessage[] = "There is no default printer current
 // each time: a QPrinter keeps looking valid after its printers are gone.
 bool PrinterAvailable();
 
-// Prints count pages on `printer` in one job, each drawn by draw(painter, i)
+// Prints count pages on `printer` in one job, each drawn by draw(i, painter)
 // as the job reaches it, in the units of the window: one unit is one pixel of
 // a 96-dpi screen, (0, 0) the top-left corner of the page's printable area
 // (the printer's own minimum margins, nothing more), so a drawing keeps its
@@ -35,7 +35,7 @@ bool PrinterAvailable();
 // before any job is made, when no printer is available (kNoPrinterMessage),
 // when the printer's queue has gone, or when the print system refuses to
 // start the job.
-void PrintPages(QPrinter& printer, int count, const std::function<void(QPainter&, int)>& draw);
+void PrintPages(QPrinter& printer, int count, const std::function<void(int, QPainter&)>& draw);
 
 // Prints `image` as a one-page document on `printer`, its top-left corner at the
 // top-left of the page's printable area (the printer's own minimum margins,

@@ -10,7 +10,9 @@
 
 namespace {
 
-QByteArray EncodeSvg(int width, int height, const SheetLayout& layout, const DrawPage& draw) {
+QByteArray EncodeSvg(int pageCount, int width, int height, const SheetLayout& layout,
+                     const PageDrawer& draw) {
+  if (pageCount != 1) throw WriteError("An SVG file holds one page");
   const QPageLayout sheet = SheetFor(layout, width, height);
   const double pixelsPerPoint = kPixelsPerInch / kPointsPerInch;
   const QSizeF sheetPixels = sheet.fullRect(QPageLayout::Point).size() * pixelsPerPoint;

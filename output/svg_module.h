@@ -11,8 +11,9 @@ struct SvgModule {
   static constexpr char kName[] = "svg";
   static constexpr char kEntry[] = "monthpage_svg_module";
 
-  // One SVG document holding the picture drawn by draw(0, canvas).
-  QByteArray (*encode)(int width, int height, const SheetLayout& layout, const DrawPage& draw);
+  // One SVG document holding the picture drawn by draw(0, canvas); an SVG
+  // holds one page, so pageCount is 1.
+  DocumentWriter encode;
 };
 
 extern "C" const SvgModule* monthpage_svg_module();

@@ -31,7 +31,6 @@
 #include "print_module.h"
 #include "render_options.h"
 #include "save_file.h"
-#include "svg_module.h"
 
 namespace {
 
@@ -169,34 +168,21 @@ MonthPage PageFor(const Month& month) {
   return page;
 }
 
-// A PDF holds all the pages, one per page, and is made whole in memory first,
-// so a failure on any page writes nothing.
-void WritePdf(const RenderRequest& request, const std::vector<Month>& months,
-              const StandardStreams& streams) {
-  const QByteArray pdf =
-      EncodePdf(static_cast<int>(months.size()), kPageWidth, kPageHeight, request.layout,
-                [&](int page, Canvas& canvas) { DrawMonth(PageFor(months[page]), canvas); });
-  if (request.file == "-") {
-    WriteStandardOutput(pdf, streams);
-  } else {
-    SaveFile(pdf, FileNameFor(request.file, months.front().year, months.front().month));
-  }
-}
+// The bytes of page i of the run's file or files.
+using EncodePage = std::function<QByteArray(std::size_t page)>;
 
-// The bytes of one month's file.
-using EncodePage = std::function<QByteArray(const Month&)>;
-
-// The other formats write a file per page.
+// A file a page, saved in batches; "-" takes the first page only (the
+// command line allows one page there).
 void WritePages(const RenderRequest& request, const std::vector<Month>& months,
                 const StandardStreams& streams, const EncodePage& encode) {
   if (request.file == "-") {
-    WriteStandardOutput(encode(months.front()), streams);
+    WriteStandardOutput(encode(0), streams);
     return;
   }
   std::vector<FileToSave> batch;
   qsizetype batchBytes = 0;
-  for (const Month& month : months) {
-    batch.push_back({FileNameFor(request.file, month.year, month.month), encode(month)});
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    batch.push_back({FileNameFor(request.file, months[i].year, months[i].month), encode(i)});
     batchBytes += batch.back().bytes.size();
     if (batchBytes >= kBatchBytes) {
       SaveFiles(batch);
@@ -215,7 +201,7 @@ void CheckPageFiles(const RenderRequest& request) {
   std::vector<std::string> names;
   for (const Month& month : MonthsOf(request)) {
     names.push_back(FileNameFor(request.file, month.year, month.month));
-    if (request.format == PictureFormat::kPdf) break;
+    if (request.format->allPagesInOneFile) break;
   }
   try {
     CheckFileNames(names);
@@ -226,30 +212,32 @@ void CheckPageFiles(const RenderRequest& request) {
 
 void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
   const std::vector<Month> months = MonthsOf(request);
-  switch (request.format) {
-    case PictureFormat::kPdf:
-      WritePdf(request, months, streams);
-      return;
-    case PictureFormat::kSvg: {
-      const SvgModule& svg = LoadModule<SvgModule>();
-      WritePages(request, months, streams, [&](const Month& month) {
-        return svg.encode(kPageWidth, kPageHeight, request.layout,
-                          [&](int, Canvas& canvas) { DrawMonth(PageFor(month), canvas); });
-      });
-      return;
-    }
-    case PictureFormat::kBmp:
-    case PictureFormat::kPng: {
-      // One picture, drawn over for each page.
-      ImageCanvas canvas(kPageWidth, kPageHeight, request.scale);
-      const auto encode = request.format == PictureFormat::kPng ? EncodePng : EncodeBmp;
-      WritePages(request, months, streams, [&](const Month& month) {
-        DrawMonth(PageFor(month), canvas);
-        return encode(canvas.Image());
-      });
-      return;
-    }
+  const FileFormat& format = *request.format;
+  const auto drawMonth = [&](int page, Canvas& canvas) {
+    DrawMonth(PageFor(months[static_cast<std::size_t>(page)]), canvas);
+  };
+  // A document of all the pages (PDF) is made whole in memory first, so a
+  // failure on any page writes nothing.
+  if (format.allPagesInOneFile) {
+    const int count = static_cast<int>(months.size());
+    WritePages(request, {months.front()}, streams, [&](std::size_t) {
+      return format.document(count, kPageWidth, kPageHeight, request.layout, drawMonth);
+    });
+    return;
   }
+  if (format.Vector()) {
+    WritePages(request, months, streams, [&](std::size_t i) {
+      return format.document(1, kPageWidth, kPageHeight, request.layout,
+                             [&](int, Canvas& canvas) { drawMonth(static_cast<int>(i), canvas); });
+    });
+    return;
+  }
+  // One picture, drawn over for each page.
+  ImageCanvas picture(kPageWidth, kPageHeight, request.scale);
+  WritePages(request, months, streams, [&](std::size_t i) {
+    drawMonth(static_cast<int>(i), picture);
+    return format.image(picture.Image());
+  });
 }
 
 void Print(const RenderRequest& request) {
@@ -258,7 +246,7 @@ void Print(const RenderRequest& request) {
   // printer's own resolution: a long run holds one page at a time.
   const std::vector<Month> months = MonthsOf(request);
   printing.print(request.printer, static_cast<int>(months.size()), kPageWidth, kPageHeight,
-                 [&](Canvas& canvas, int page) {
+                 [&](int page, Canvas& canvas) {
                    DrawMonth(PageFor(months[static_cast<std::size_t>(page)]), canvas);
                  });
 }

@@ -74,23 +74,29 @@ void ReadMonths(const std::string& text, RenderRequest& request) {
   request.lastMonth = last;
 }
 
-std::optional<PictureFormat> FormatNamed(const std::string& name) {
-  const std::string lower = Lower(name);
-  if (lower == "bmp") return PictureFormat::kBmp;
-  if (lower == "png") return PictureFormat::kPng;
-  if (lower == "pdf") return PictureFormat::kPdf;
-  if (lower == "svg") return PictureFormat::kSvg;
-  return std::nullopt;
+// The names of the formats that are vector formats (or are not), as a
+// message lists them: "bmp, png, pdf or svg", "PDF and SVG".
+std::string FormatNames(bool upper, const char* last, bool (*which)(const FileFormat&)) {
+  std::vector<std::string> names;
+  for (const FileFormat& format : FileFormats()) {
+    if (!which(format)) continue;
+    names.push_back(format.name);
+    if (upper) {
+      std::transform(names.back().begin(), names.back().end(), names.back().begin(),
+                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    }
+  }
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? last : ", ";
+    list += names[i];
+  }
+  return list;
 }
 
-// The format a file name's extension asks for; BMP for any other name.
-PictureFormat FormatOfFile(const std::string& file) {
-  const std::size_t slash = file.rfind('/');
-  const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
-  const std::size_t dot = base.rfind('.');
-  if (dot == std::string::npos || dot == 0) return PictureFormat::kBmp;
-  return FormatNamed(base.substr(dot + 1)).value_or(PictureFormat::kBmp);
-}
+bool AnyFormat(const FileFormat&) { return true; }
+bool VectorFormat(const FileFormat& format) { return format.Vector(); }
+bool RasterFormat(const FileFormat& format) { return !format.Vector(); }
 
 Paper PaperNamed(const std::string& name) {
   const std::string lower = Lower(name);
@@ -116,9 +122,13 @@ Placeholders PlaceholdersIn(const std::string& pattern) {
 // does not: either would quietly lose pages or name them wrongly.
 void CheckPlaceholders(const RenderRequest& request) {
   const Placeholders found = PlaceholdersIn(request.file);
-  if (request.format == PictureFormat::kPdf) {
+  if (request.format->allPagesInOneFile) {
     if (found.year || found.month) {
-      throw UsageError("a PDF holds every page in one file; its name takes no %y, %m or %n");
+      std::string name = request.format->name;
+      std::transform(name.begin(), name.end(), name.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+      throw UsageError("a " + name +
+                       " holds every page in one file; its name takes no %y, %m or %n");
     }
     return;
   }
@@ -172,14 +182,10 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"--format", true, OptionId::kFormat},
-    {"--paper", true, OptionId::kPaper},
-    {"--fit", false, OptionId::kFit},
-    {"--scale", true, OptionId::kScale},
-    {"--print", false, OptionId::kPrint},
-    {"--printer", true, OptionId::kPrinter},
-    {"--help", false, OptionId::kHelp},
-    {"--version", false, OptionId::kVersion},
+    {"--format", true, OptionId::kFormat}, {"--paper", true, OptionId::kPaper},
+    {"--fit", false, OptionId::kFit},      {"--scale", true, OptionId::kScale},
+    {"--print", false, OptionId::kPrint},  {"--printer", true, OptionId::kPrinter},
+    {"--help", false, OptionId::kHelp},    {"--version", false, OptionId::kVersion},
 };
 
 const Option* FindOption(const std::string& name) {
@@ -191,7 +197,7 @@ const Option* FindOption(const std::string& name) {
 
 // What the options said, before the checks across options.
 struct Given {
-  std::optional<PictureFormat> format;
+  const FileFormat* format = nullptr;
   std::optional<Paper> paper;
   bool fit = false;
   bool scaled = false;
@@ -240,9 +246,11 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
         request.action = RenderRequest::Action::kVersion;
         return request;
       case OptionId::kFormat:
-        given.format = FormatNamed(value);
+        given.format = FindFileFormat(value);
         if (!given.format) {
-          throw UsageError("unknown format '" + value + "' (bmp, png, pdf or svg)", true);
+          throw UsageError(
+              "unknown format '" + value + "' (" + FormatNames(false, " or ", AnyFormat) + ")",
+              true);
         }
         break;
       case OptionId::kPaper:
@@ -281,7 +289,9 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
                      true);
   }
 
-  if (print && given.scaled) throw UsageError("--scale is for BMP and PNG files", true);
+  const std::string raster = FormatNames(true, " and ", RasterFormat);
+  const std::string vector = FormatNames(true, " and ", VectorFormat);
+  if (print && given.scaled) throw UsageError("--scale is for " + raster + " files", true);
 
   ReadYears(operands[0], request);
   ReadMonths(operands[1], request);
@@ -292,14 +302,13 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
   if (print) return request;
 
   request.file = operands[2];
-  request.format = given.format.value_or(FormatOfFile(request.file));
-  if ((given.paper || given.fit) && request.format != PictureFormat::kPdf &&
-      request.format != PictureFormat::kSvg) {
-    throw UsageError("--paper and --fit are for PDF and SVG files", true);
+  request.format = given.format ? given.format : &FileFormatOf(request.file);
+  if ((given.paper || given.fit) && !request.format->Vector()) {
+    throw UsageError("--paper and --fit are for " + vector + " files", true);
   }
-  if (given.scaled &&
-      (request.format == PictureFormat::kPdf || request.format == PictureFormat::kSvg)) {
-    throw UsageError("--scale is for BMP and PNG files; PDF and SVG are drawn as vectors", true);
+  if (given.scaled && request.format->Vector()) {
+    throw UsageError("--scale is for " + raster + " files; " + vector + " are drawn as vectors",
+                     true);
   }
   request.layout.paper = given.paper.value_or(Paper::kPage);
   request.layout.fit = given.fit;

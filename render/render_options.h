@@ -11,8 +11,6 @@
 #include "shared_options.h"
 #include "user_error.h"
 
-enum class PictureFormat { kBmp, kPng, kPdf, kSvg };
-
 // The most pages one run draws.
 inline constexpr int64_t kMaxPages = 10000;
 
@@ -27,7 +25,7 @@ struct RenderRequest {
   int firstMonth = 1;
   int lastMonth = 1;
 
-  PictureFormat format = PictureFormat::kBmp;
+  const FileFormat* format = &FileFormats()[0];  // a row of the format table
   SheetLayout layout;
   std::string file;     // the name as given, placeholders and all; "-" is standard output
   std::string printer;  // empty: the default queue

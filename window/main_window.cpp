@@ -427,7 +427,7 @@ void TForm1::print1Click(QObject*) {
   // The client area as it is on screen now, below the menu bar: the page in
   // its margins, or the input controls. Each is drawn for the printer, not
   // copied from the screen.
-  PrintPages(CurrentPrinter(), 1, [this](QPainter& painter, int) {
+  PrintPages(CurrentPrinter(), 1, [this](int, QPainter& painter) {
     QWidget* client = centralWidget();
     if (!Image1->isVisibleTo(this) || Image1->Picture().isNull()) {
       // The controls paint themselves at the printer's resolution (Qt does
