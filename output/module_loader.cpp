@@ -8,6 +8,12 @@
 #include <climits>
 #include <vector>
 
+namespace {
+
+// The folders a module is looked for in, in order: the program's own folder
+// (the build tree, where the modules are built beside the programs), then the
+// install's module folder, found from the program's folder (bin/) as
+// ../lib/monthpage/modules (the lib folder as configured).
 std::vector<std::string> ModuleFolders() {
   char path[PATH_MAX];
   const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
@@ -16,6 +22,8 @@ std::vector<std::string> ModuleFolders() {
   const std::string folder = program.substr(0, program.rfind('/') + 1);
   return {folder, folder + MONTHPAGE_MODULE_FOLDER "/"};
 }
+
+}  // namespace
 
 const void* LoadModuleEntry(const char* name, const char* entry) {
   const std::string file = std::string("monthpage-") + name + ".so";

@@ -17,7 +17,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "user_error.h"
 
@@ -27,14 +26,10 @@ class ModuleError : public UserError {
   explicit ModuleError(const std::string& message) : UserError(message, kExitFailed) {}
 };
 
-// The folders a module is looked for in, in order: the program's own folder
-// (the build tree, where the modules are built beside the programs), then the
-// install's module folder, found from the program's folder (bin/) as
-// ../lib/monthpage/modules (the lib folder as configured).
-std::vector<std::string> ModuleFolders();
-
-// Loads monthpage-<name>.so once for the process and calls its entry; throws
-// ModuleError if it is in none of ModuleFolders() or has no such entry.
+// Loads monthpage-<name>.so and calls its entry; throws ModuleError if it is
+// in none of the folders modules are looked for in (the program's own folder,
+// where the build tree has them, then the install's module folder) or has no
+// such entry.
 const void* LoadModuleEntry(const char* name, const char* entry);
 
 template <class Table>

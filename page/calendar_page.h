@@ -47,9 +47,6 @@ class CalendarPage {
   // The seven texts "  SUN" .. "  SAT", the first at (x, y), each dx further right.
   void DrawWeekdayHeader(int x, int dx, int y);
 
-  // "SUN", "MON", "TUE", "WED", "THUR", "FRI", "SAT" for 1..7; "" otherwise.
-  static std::string WeekdayAbbreviation(int i);
-
   // Day 1 in column Weekday of the first week row, then on row by row.
   void DrawDayNumbers(int ColumnWidth, int RowHeight);
 
@@ -58,6 +55,10 @@ class CalendarPage {
 
   // The text of the day number being placed.
   std::string DayText;
+
+ private:
+  // "SUN", "MON", "TUE", "WED", "THUR", "FRI", "SAT" for 1..7; "" otherwise.
+  static std::string WeekdayAbbreviation(int i);
 
   // Day n's events in its cell, whose top-left corner is (x, y): small text
   // lines, at the full width of the cell above the day number and beside it
@@ -69,7 +70,6 @@ class CalendarPage {
   // at most width wide in the small size; text itself if it fits.
   std::string CutToWidth(const std::string& text, int width) const;
 
- private:
   std::span<const DayEventLines> events_;
   const CalendarEngine& calendar_;
   Canvas& canvas_;

@@ -30,15 +30,14 @@ class AutoSize : public QObject {
 
   void Relayout();
 
-  // The rectangle around the visible controls, in client coordinates; empty
-  // when none is visible.
-  QRect EnclosingRect() const;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget& Client() const;
+  // The rectangle around the visible controls, in client coordinates; empty
+  // when none is visible.
+  QRect EnclosingRect() const;
 
   QMainWindow& form_;
   QMargins margins_;
