@@ -10,8 +10,10 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <string>
 
 #include "canvas_text.h"
+#include "user_error.h"
 
 namespace {
 
@@ -19,8 +21,17 @@ namespace {
 // the same number of pixels high on every machine, whatever the screen.
 constexpr int kDotsPerMeter96Dpi = 3780;
 
+// A new white picture. Throws UserError when the memory cannot hold it: Qt
+// would hand back an empty image and warn about every painting after.
 QImage WhiteImage(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
+  if (image.isNull()) {
+    const qint64 bytes = qint64{width} * height * 4;
+    const qint64 mebibytes = (bytes + (1 << 20) - 1) >> 20;
+    throw UserError("Cannot draw the page: its picture of " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels needs " + std::to_string(mebibytes) +
+                    " MiB of memory, which could not be had");
+  }
   image.setDotsPerMeterX(kDotsPerMeter96Dpi);
   image.setDotsPerMeterY(kDotsPerMeter96Dpi);
   image.fill(Qt::white);

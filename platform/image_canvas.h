@@ -18,6 +18,9 @@
 // (rounded as DevicePixel rounds), while the canvas still measures its layout
 // in 96-dpi pixels: positions map by DevicePixel, rules are RuleWidth(s)
 // pixels wide, and text is the same font at s times the size.
+//
+// A picture too large for the memory left throws UserError, from the
+// constructor or from Clear(), saying how much it needs.
 class ImageCanvas : public Canvas {
  public:
   ImageCanvas(int width, int height, double scale = 1.0);

@@ -304,6 +304,24 @@ TEST_F(RenderProcess, ScaleDrawsTheLargerPicture) {
   }
 }
 
+// A scale whose picture the memory cannot hold: one line saying how much it
+// needs, not a screenful of Qt's painter warnings and "Image is empty".
+TEST_F(RenderProcess, PictureLargerThanTheMemorySaysWhatItNeeds) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any ulimit -v leaves";
+#endif
+  // 561 x 28 by 353 x 28 pixels at 4 bytes: 621,031,488 bytes, 593 MiB
+  // rounded up, in an address space of 586 MiB.
+  const Result result = RunBare(
+      "/bin/bash", {"-c", "ulimit -v 600000 && exec \"$0\" \"$@\"", MONTHPAGE_RENDER, "--scale",
+                    "28", "2008", "2", PathOf("page.png")});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err,
+            "monthpage-render: Cannot draw the page: its picture of 15708 x 9884 pixels needs "
+            "593 MiB of memory, which could not be had\n");
+  EXPECT_TRUE(Entries().isEmpty()) << Entries().join(" ").toStdString();
+}
+
 TEST_F(RenderProcess, DashWritesTheSameBitmapToStandardOutput) {
   const Result toFile = Render({"2008", "2", PathOf("feb.bmp")});
   ASSERT_EQ(toFile.exitCode, 0);
