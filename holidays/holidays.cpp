@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: MIT
+// The rule engine: a region's year is its rules' days, then the country's
+// substitution rules over them; a country with subdivisions is the union of
+// its subdivisions' years. Names are chosen last, for the days asked for.
+#include "holidays.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include "computus.h"
+#include "holiday_rules.h"
+#include "regions/region_list.h"
+
+namespace {
+
+using namespace holiday_rules;
+
+// A substitute lies at most this many days from its holiday, so a year's
+// rules never reach further into the next or the previous year.
+constexpr int64_t kReach = 7;
+
+enum class EntryType : int8_t { kHoliday, kSubstitute, kBetween };
+
+// One day of a region's year, before its name is chosen.
+struct Entry {
+  int64_t day;
+  std::string_view names;  // the holiday's ({} for a day between holidays)
+  std::string_view label;  // the substitution's, for substitutes and days between
+  int order;               // the rule's place in its table: holidays of one day keep it
+  EntryType type;
+  HolidayKind kind;
+  bool observed;
+};
+
+int64_t Weekday(int64_t dayNumber) {  // ISO: 1 = Monday .. 7 = Sunday; 1970-01-01 was a Thursday
+  return (dayNumber % 7 + 7 + 3) % 7 + 1;
+}
+
+bool IsLeap(int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+int DaysInMonth(int64_t year, int month) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
+}
+
+// Whether a rule's space-separated list of subdivisions names this one
+// ("BY" for "DE-BY"); an empty list is the whole country.
+bool HoldsIn(std::string_view in, const Subdivision* where) {
+  if (in.empty()) return true;
+  if (where == nullptr) return false;
+  const std::string_view code = where->code.substr(where->code.find('-') + 1);
+  for (size_t start = 0; start < in.size();) {
+    const size_t end = std::min(in.find(' ', start), in.size());
+    if (in.substr(start, end - start) == code) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Calls add(dayNumber, names) for each day the rule gives in `year` (none, one,
+// or for the Orthodox Easter far from today two).
+template <typename Add>
+void RuleDays(const Rule& rule, int32_t year, Add add) {
+  for (const Move& move : rule.moved) {
+    if (move.day.year == year) {
+      add(DayNumber(move.day), move.names.empty() ? rule.names : move.names);
+      return;
+    }
+  }
+  const DateRule& date = rule.date;
+  const auto addDay = [&](int64_t day) { add(day, rule.names); };
+  switch (date.kind) {
+    case DateKind::kFixed:
+      if (date.day <= DaysInMonth(year, date.month))
+        addDay(DayNumber({year, date.month, date.day}));
+      return;
+    case DateKind::kNthWeekday: {
+      const int64_t first = DayNumber({year, date.month, 1});
+      const int64_t day = first + (date.weekday - Weekday(first) + 7) % 7 + 7 * (date.nth - 1);
+      if (day - first < DaysInMonth(year, date.month)) addDay(day);
+      return;
+    }
+    case DateKind::kLastWeekday: {
+      const int64_t last = DayNumber({year, date.month, DaysInMonth(year, date.month)});
+      addDay(last - (Weekday(last) - date.weekday + 7) % 7);
+      return;
+    }
+    case DateKind::kWeekdayNear: {
+      const int64_t anchor = DayNumber({year, date.month, date.day});
+      switch (date.relation) {
+        case Relation::kBefore:
+          addDay(anchor - 1 - (Weekday(anchor - 1) - date.weekday + 7) % 7);
+          return;
+        case Relation::kOnOrBefore:
+          addDay(anchor - (Weekday(anchor) - date.weekday + 7) % 7);
+          return;
+        case Relation::kOnOrAfter:
+          addDay(anchor + (date.weekday - Weekday(anchor) + 7) % 7);
+          return;
+        case Relation::kAfter:
+          addDay(anchor + 1 + (date.weekday - Weekday(anchor + 1) + 7) % 7);
+          return;
+      }
+      return;
+    }
+    case DateKind::kEaster:
+      addDay(WesternEaster(year) + date.offset);
+      return;
+    case DateKind::kOrthodoxEaster: {
+      // The Julian years whose Easter, moved by the offset, can fall in this
+      // Gregorian year: one today, two or none every ~49,000 years far out.
+      const int64_t start = DayNumber({year, 1, 1});
+      const int64_t end = DayNumber({year, 12, 31});
+      for (int64_t julian = JulianYearOf(start - date.offset);
+           julian <= JulianYearOf(end - date.offset); ++julian) {
+        const int64_t day = JulianEaster(julian) + date.offset;
+        if (day >= start && day <= end) addDay(day);
+      }
+      return;
+    }
+    case DateKind::kVernalEquinox:
+      if (const int day = VernalEquinoxDay(year)) addDay(DayNumber({year, 3, day}));
+      return;
+    case DateKind::kAutumnalEquinox:
+      if (const int day = AutumnalEquinoxDay(year)) addDay(DayNumber({year, 9, day}));
+      return;
+    case DateKind::kOnce:
+      if (date.year == year) addDay(DayNumber({year, date.month, date.day}));
+      return;
+    case DateKind::kOnDates:
+      for (const CivilDay& day : date.dates) {
+        if (day.year == year) addDay(DayNumber(day));
+      }
+      return;
+  }
+}
+
+// The country's substitution rule `o` over one region's year, entries
+// [begin, end) of `e` (sorted by day); substitutes are appended.
+void Observe(const Observance& o, std::vector<Entry>& e, size_t begin) {
+  const int64_t from = DayNumber(o.from);
+  const int64_t to = DayNumber(o.to);
+  const size_t holidays = e.size();  // the holidays proper and earlier rules' substitutes
+  const auto isHoliday = [&](int64_t day) {
+    return std::any_of(e.begin() + begin, e.end(), [&](const Entry& x) { return x.day == day; });
+  };
+  const auto isHolidayProper = [&](int64_t day) {
+    return std::any_of(e.begin() + begin, e.end(), [&](const Entry& x) {
+      return x.day == day && x.type == EntryType::kHoliday;
+    });
+  };
+  for (size_t i = begin; i < holidays; ++i) {
+    const Entry h = e[i];  // a copy: push_back below may move the vector
+    if (h.type != EntryType::kHoliday) continue;
+    const int64_t weekday = Weekday(h.day);
+    int64_t day = 0;
+    bool add = false;
+    switch (o.rule) {
+      case Substitution::kNearestWeekday:
+        add = h.observed && h.day >= from && h.day <= to && weekday >= 6;
+        day = weekday == 6 ? h.day - 1 : h.day + 1;
+        break;
+      case Substitution::kNextFreeWeekday:
+        add = h.observed && h.day >= from && h.day <= to && weekday >= 6;
+        if (add) {
+          day = h.day + 1;
+          while (Weekday(day) >= 6 || isHoliday(day)) ++day;
+        }
+        break;
+      case Substitution::kNextDayIfFree:
+        day = h.day + 1;
+        add = h.observed && h.day >= from && h.day <= to && weekday == 7 && !isHoliday(day);
+        break;
+      case Substitution::kNextNonHoliday:
+        add = h.observed && h.day >= from && h.day <= to && weekday == 7;
+        if (add) {
+          day = h.day + 1;
+          while (isHolidayProper(day)) ++day;
+        }
+        break;
+      case Substitution::kBetweenHolidays:
+      case Substitution::kBetweenHolidaysExceptSunday:
+        day = h.day + 1;
+        add = day >= from && day <= to && isHolidayProper(day + 1) && !isHoliday(day) &&
+              !(o.rule == Substitution::kBetweenHolidaysExceptSunday && Weekday(day) == 7);
+        if (add) {
+          e.push_back({day, {}, o.label, h.order, EntryType::kBetween, h.kind, false});
+          add = false;
+        }
+        break;
+    }
+    if (add) e.push_back({day, h.names, o.label, h.order, EntryType::kSubstitute, h.kind, false});
+  }
+}
+
+// One region's year (a subdivision, or a country without any) appended to `out`.
+void RegionYear(const HolidayCountry& country, const Subdivision* where, int32_t year,
+                std::vector<Entry>& out) {
+  const size_t begin = out.size();
+  for (size_t i = 0; i < country.rules.size(); ++i) {
+    const Rule& rule = country.rules[i];
+    if (year < rule.from || year > rule.to || !HoldsIn(rule.in, where)) continue;
+    RuleDays(rule, year, [&](int64_t day, std::string_view names) {
+      // A one-off that repeats a holiday some regions have anyway counts once.
+      for (size_t j = begin; j < out.size(); ++j) {
+        if (out[j].day == day && out[j].names == names) return;
+      }
+      out.push_back(
+          {day, names, {}, static_cast<int>(i), EntryType::kHoliday, rule.kind, rule.observed});
+    });
+  }
+  const auto byDay = [](const Entry& a, const Entry& b) { return a.day < b.day; };
+  std::stable_sort(out.begin() + begin, out.end(), byDay);
+  for (const Observance& o : country.observances) Observe(o, out, begin);
+  std::stable_sort(out.begin() + begin, out.end(), byDay);
+}
+
+// A whole country with subdivisions: each subdivision's year, then one entry
+// for each day and name, public where every subdivision has it public.
+void CountryYear(const HolidayCountry& country, int32_t year, std::vector<Entry>& out) {
+  std::vector<Entry> all;
+  for (const Subdivision& where : country.subdivisions) RegionYear(country, &where, year, all);
+  const auto sameHoliday = [](const Entry& a, const Entry& b) {
+    return a.day == b.day && a.type == b.type && a.names == b.names && a.label == b.label;
+  };
+  std::stable_sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) {
+    if (a.day != b.day) return a.day < b.day;
+    if (a.type != b.type) return a.type < b.type;
+    if (a.names != b.names) return a.names < b.names;
+    return a.label < b.label;
+  });
+  const size_t begin = out.size();
+  for (size_t i = 0; i < all.size();) {
+    size_t j = i;
+    size_t publicCount = 0;
+    Entry merged = all[i];
+    for (; j < all.size() && sameHoliday(all[i], all[j]); ++j) {
+      publicCount += all[j].kind == HolidayKind::kPublic;
+      merged.order = std::min(merged.order, all[j].order);
+    }
+    merged.kind =
+        publicCount == country.subdivisions.size() ? HolidayKind::kPublic : HolidayKind::kPartial;
+    out.push_back(merged);
+    i = j;
+  }
+  std::stable_sort(out.begin() + begin, out.end(), [](const Entry& a, const Entry& b) {
+    if (a.day != b.day) return a.day < b.day;
+    if (a.type != b.type) return a.type < b.type;
+    return a.order < b.order;
+  });
+}
+
+// The text for `want` in a "lang=text|lang=text" table, else for `fallback`,
+// else the first; and the language it is in.
+struct Chosen {
+  std::string_view text;
+  std::string_view language;
+};
+
+Chosen Choose(std::string_view table, std::string_view want, std::string_view fallback) {
+  Chosen first{}, second{};
+  for (size_t start = 0; start <= table.size();) {
+    const size_t end = std::min(table.find('|', start), table.size());
+    const std::string_view pair = table.substr(start, end - start);
+    const size_t equals = pair.find('=');
+    if (equals != std::string_view::npos) {
+      const Chosen here{pair.substr(equals + 1), pair.substr(0, equals)};
+      if (here.language == want) return here;
+      if (here.language == fallback && second.text.empty()) second = here;
+      if (first.text.empty()) first = here;
+    }
+    start = end + 1;
+  }
+  return second.text.empty() ? first : second;
+}
+
+std::string NameOf(const Entry& e, std::string_view want, std::string_view local) {
+  if (e.label.empty()) return std::string(Choose(e.names, want, local).text);
+  const Chosen label = Choose(e.label, want, local);
+  const size_t slot = label.text.find("{}");
+  if (e.names.empty() || slot == std::string_view::npos) return std::string(label.text);
+  // The suffix speaks the language the holiday's name is in.
+  const Chosen name = Choose(e.names, want, local);
+  const std::string_view pattern = Choose(e.label, name.language, local).text;
+  const size_t at = pattern.find("{}");
+  std::string text(pattern.substr(0, at));
+  text += name.text;
+  if (at != std::string_view::npos) text += pattern.substr(at + 2);
+  return text;
+}
+
+// "de_DE.UTF-8" -> "de"; "local" or "" -> the region's first language.
+std::string LanguageCode(std::string_view language, std::string_view local) {
+  std::string code;
+  for (char c : language) {
+    if (c == '_' || c == '-' || c == '.' || c == '@') break;
+    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (code.empty() || code == "local") code = local;
+  return code;
+}
+
+}  // namespace
+
+std::span<const RegionInfo> HolidayRegions() {
+  static const std::vector<RegionInfo> regions = [] {
+    std::vector<RegionInfo> list;
+    for (const HolidayCountry* country : HolidayCountries()) {
+      int32_t first = country->firstYear;
+      for (const Subdivision& where : country->subdivisions)
+        first = std::max(first, where.firstYear);
+      list.push_back({country->code, country->name, country->languages, first, country, -1});
+      for (size_t i = 0; i < country->subdivisions.size(); ++i) {
+        const Subdivision& where = country->subdivisions[i];
+        list.push_back(
+            {where.code, where.name, where.languages.empty() ? country->languages : where.languages,
+             std::max(country->firstYear, where.firstYear), country, static_cast<int>(i)});
+      }
+    }
+    return list;
+  }();
+  return regions;
+}
+
+const RegionInfo* FindHolidayRegion(std::string_view code) {
+  for (const RegionInfo& region : HolidayRegions()) {
+    if (std::equal(code.begin(), code.end(), region.code.begin(), region.code.end(),
+                   [](char a, char b) {
+                     return std::toupper(static_cast<unsigned char>(a)) ==
+                            std::toupper(static_cast<unsigned char>(b));
+                   })) {
+      return &region;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<Holiday> HolidaysBetween(const RegionInfo& region, CivilDay first, CivilDay last,
+                                     std::string_view language) {
+  std::vector<Holiday> holidays;
+  if (region.country == nullptr) return holidays;
+  const HolidayCountry& country = *region.country;
+  const int64_t lo = std::max(DayNumber(first), DayNumber({region.firstYear, 1, 1}));
+  const int64_t hi = DayNumber(last);
+  if (lo > hi) return holidays;
+
+  // The years whose rules can give a day in [lo, hi], within the 32-bit years.
+  int64_t fromYear = DayOf(lo).year;
+  if (lo - kReach < DayNumber({static_cast<int32_t>(fromYear), 1, 1})) --fromYear;
+  int64_t toYear = DayOf(hi).year;
+  if (hi + kReach > DayNumber({static_cast<int32_t>(toYear), 12, 31})) ++toYear;
+  fromYear = std::max<int64_t>(fromYear, region.firstYear);
+  toYear = std::min<int64_t>(toYear, std::numeric_limits<int32_t>::max());
+
+  const holiday_rules::Subdivision* where =
+      region.subdivision >= 0 ? &country.subdivisions[region.subdivision] : nullptr;
+  std::vector<Entry> days;
+  std::vector<Entry> year;
+  for (int64_t y = fromYear; y <= toYear; ++y) {
+    year.clear();
+    if (where == nullptr && !country.subdivisions.empty()) {
+      CountryYear(country, static_cast<int32_t>(y), year);
+    } else {
+      RegionYear(country, where, static_cast<int32_t>(y), year);
+    }
+    for (const Entry& e : year) {
+      if (e.day >= lo && e.day <= hi) days.push_back(e);
+    }
+  }
+  // Substitutes reaching into a neighbouring year come out of its order.
+  std::stable_sort(days.begin(), days.end(),
+                   [](const Entry& a, const Entry& b) { return a.day < b.day; });
+
+  const std::string_view local = region.languages.substr(0, region.languages.find(','));
+  const std::string want = LanguageCode(language, local);
+  holidays.reserve(days.size());
+  for (const Entry& e : days) holidays.push_back({DayOf(e.day), NameOf(e, want, local), e.kind});
+  return holidays;
+}
