@@ -31,6 +31,7 @@ struct Entry {
   EntryType type;
   HolidayKind kind;
   bool observed;
+  bool neighbour = false;  // a holiday of the year before or after, or one of its substitutes
 };
 
 int64_t Weekday(int64_t dayNumber) {  // ISO: 1 = Monday .. 7 = Sunday; 1970-01-01 was a Thursday
@@ -185,19 +186,21 @@ void Observe(const Observance& o, std::vector<Entry>& e, size_t begin) {
         add = day >= from && day <= to && isHolidayProper(day + 1) && !isHoliday(day) &&
               !(o.rule == Substitution::kBetweenHolidaysExceptSunday && Weekday(day) == 7);
         if (add) {
-          e.push_back({day, {}, o.label, h.order, EntryType::kBetween, h.kind, false});
+          e.push_back({day, {}, o.label, h.order, EntryType::kBetween, h.kind, false, false});
           add = false;
         }
         break;
     }
-    if (add) e.push_back({day, h.names, o.label, h.order, EntryType::kSubstitute, h.kind, false});
+    if (add) {
+      e.push_back(
+          {day, h.names, o.label, h.order, EntryType::kSubstitute, h.kind, false, h.neighbour});
+    }
   }
 }
 
-// One region's year (a subdivision, or a country without any) appended to `out`.
-void RegionYear(const HolidayCountry& country, const Subdivision* where, int32_t year,
-                std::vector<Entry>& out) {
-  const size_t begin = out.size();
+// The rules' days of one year for a region, appended to `out` (from `begin`).
+void RuleYear(const HolidayCountry& country, const Subdivision* where, int32_t year,
+              std::vector<Entry>& out, size_t begin) {
   for (size_t i = 0; i < country.rules.size(); ++i) {
     const Rule& rule = country.rules[i];
     if (year < rule.from || year > rule.to || !HoldsIn(rule.in, where)) continue;
@@ -210,9 +213,51 @@ void RegionYear(const HolidayCountry& country, const Subdivision* where, int32_t
           {day, names, {}, static_cast<int>(i), EntryType::kHoliday, rule.kind, rule.observed});
     });
   }
+}
+
+// One region's year (a subdivision, or a country without any) appended to
+// `out`. A substitute must not land on a holiday of the next year, nor on the
+// day the last year's holidays took, so the substitution rules also see the
+// neighbouring years' holidays near the turn of the year; those, and their
+// substitutes, belong to their own years and are dropped after.
+void RegionYear(const HolidayCountry& country, const Subdivision* where, int32_t year,
+                std::vector<Entry>& out) {
+  const size_t begin = out.size();
+  RuleYear(country, where, year, out, begin);
+  if (!country.observances.empty()) {
+    const int64_t start = DayNumber({year, 1, 1});
+    const int64_t end = DayNumber({year, 12, 31});
+    for (const int64_t neighbour : {int64_t{year} - 1, int64_t{year} + 1}) {
+      if (neighbour < std::numeric_limits<int32_t>::min() ||
+          neighbour > std::numeric_limits<int32_t>::max()) {
+        continue;
+      }
+      const size_t first = out.size();
+      RuleYear(country, where, static_cast<int32_t>(neighbour), out, first);
+      size_t kept = first;
+      for (size_t i = first; i < out.size(); ++i) {
+        if (out[i].day >= start - 2 * kReach && out[i].day <= end + 2 * kReach) {
+          out[kept] = out[i];
+          out[kept++].neighbour = true;
+        }
+      }
+      out.resize(kept);
+    }
+  }
   const auto byDay = [](const Entry& a, const Entry& b) { return a.day < b.day; };
   std::stable_sort(out.begin() + begin, out.end(), byDay);
-  for (const Observance& o : country.observances) Observe(o, out, begin);
+  if (!country.observances.empty()) {
+    for (const Observance& o : country.observances) Observe(o, out, begin);
+    const int64_t start = DayNumber({year, 1, 1});
+    const int64_t end = DayNumber({year, 12, 31});
+    out.erase(std::remove_if(out.begin() + begin, out.end(),
+                             [&](const Entry& e) {
+                               // A day between holidays belongs to the year it lies in.
+                               return e.type == EntryType::kBetween ? e.day < start || e.day > end
+                                                                    : e.neighbour;
+                             }),
+              out.end());
+  }
   std::stable_sort(out.begin() + begin, out.end(), byDay);
 }
 
