@@ -22,6 +22,7 @@ enum class DateKind : int8_t {
   kNthWeekday,       // the nth weekday of month (nth 1..5; a missing 5th: none that year)
   kLastWeekday,      // the last weekday of month
   kWeekdayNear,      // the weekday before/after/on-or-before/on-or-after month/day
+                     // (none where that falls in another year)
   kEaster,           // Western (Gregorian) Easter Sunday + offset days
   kOrthodoxEaster,   // Orthodox Easter Sunday (Julian computus) + offset, as a Gregorian day
   kVernalEquinox,    // the day of the March equinox in Japan (1900-2150; none outside)

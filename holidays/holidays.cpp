@@ -16,8 +16,9 @@ namespace {
 
 using namespace holiday_rules;
 
-// A substitute lies at most this many days from its holiday, so a year's
-// rules never reach further into the next or the previous year.
+// A rule's days lie in its year (RuleYear drops any other); a substitute lies
+// at most this many days from its holiday, so a year's days never reach
+// further into the next or the previous year.
 constexpr int64_t kReach = 7;
 
 enum class EntryType : int8_t { kHoliday, kSubstitute, kBetween };
@@ -32,7 +33,15 @@ struct Entry {
   HolidayKind kind;
   bool observed;
   bool neighbour = false;  // a holiday of the year before or after, or one of its substitutes
+  int source = -1;         // the place among the rules' days it came from
 };
+
+// Days in order; on one day the holidays in table order, then substitutes.
+bool Before(const Entry& a, const Entry& b) {
+  if (a.day != b.day) return a.day < b.day;
+  if (a.type != b.type) return a.type < b.type;
+  return a.order < b.order;
+}
 
 int64_t Weekday(int64_t dayNumber) {  // ISO: 1 = Monday .. 7 = Sunday; 1970-01-01 was a Thursday
   return (dayNumber % 7 + 7 + 3) % 7 + 1;
@@ -46,23 +55,41 @@ int DaysInMonth(int64_t year, int month) {
 }
 
 // Whether a rule's space-separated list of subdivisions names this one
-// ("BY" for "DE-BY"); an empty list is the whole country.
+// ("BY" for "DE-BY", the country code having two letters); an empty list is
+// the whole country. Asked for every rule and subdivision, so it compares
+// characters in place.
 bool HoldsIn(std::string_view in, const Subdivision* where) {
   if (in.empty()) return true;
-  if (where == nullptr) return false;
-  const std::string_view code = where->code.substr(where->code.find('-') + 1);
-  for (size_t start = 0; start < in.size();) {
-    const size_t end = std::min(in.find(' ', start), in.size());
-    if (in.substr(start, end - start) == code) return true;
-    start = end + 1;
+  if (where == nullptr || where->code.size() < 4) return false;
+  const std::string_view code = where->code.substr(3);
+  size_t start = 0;
+  for (size_t i = 0; i <= in.size(); ++i) {
+    if (i < in.size() && in[i] != ' ') continue;
+    if (i - start == code.size()) {
+      size_t k = 0;
+      while (k < code.size() && in[start + k] == code[k]) ++k;
+      if (k == code.size()) return true;
+    }
+    start = i + 1;
   }
   return false;
 }
 
-// Calls add(dayNumber, names) for each day the rule gives in `year` (none, one,
-// or for the Orthodox Easter far from today two).
+// The year the rules are asked about, with its Easter Sunday worked out once.
+struct Year {
+  int32_t year;
+  int64_t easter = std::numeric_limits<int64_t>::min();
+  int64_t Easter() {
+    if (easter == std::numeric_limits<int64_t>::min()) easter = WesternEaster(year);
+    return easter;
+  }
+};
+
+// Calls add(dayNumber, names) for each day the rule gives in the year (none,
+// one, or for the Orthodox Easter far from today two).
 template <typename Add>
-void RuleDays(const Rule& rule, int32_t year, Add add) {
+void RuleDays(const Rule& rule, Year& when, Add add) {
+  const int32_t year = when.year;
   for (const Move& move : rule.moved) {
     if (move.day.year == year) {
       add(DayNumber(move.day), move.names.empty() ? rule.names : move.names);
@@ -106,7 +133,7 @@ void RuleDays(const Rule& rule, int32_t year, Add add) {
       return;
     }
     case DateKind::kEaster:
-      addDay(WesternEaster(year) + date.offset);
+      addDay(when.Easter() + date.offset);
       return;
     case DateKind::kOrthodoxEaster: {
       // The Julian years whose Easter, moved by the offset, can fall in this
@@ -198,32 +225,33 @@ void Observe(const Observance& o, std::vector<Entry>& e, size_t begin) {
   }
 }
 
-// The rules' days of one year for a region, appended to `out` (from `begin`).
-void RuleYear(const HolidayCountry& country, const Subdivision* where, int32_t year,
-              std::vector<Entry>& out, size_t begin) {
+// The days the rules give in `year`, for the rules that hold in `where` (for
+// every rule if `all`), appended to `out`.
+void RuleYear(const HolidayCountry& country, const Subdivision* where, bool all, int32_t year,
+              std::vector<Entry>& out) {
+  const int64_t start = DayNumber({year, 1, 1});
+  const int64_t end = DayNumber({year, 12, 31});
+  Year when{year};
   for (size_t i = 0; i < country.rules.size(); ++i) {
     const Rule& rule = country.rules[i];
-    if (year < rule.from || year > rule.to || !HoldsIn(rule.in, where)) continue;
-    RuleDays(rule, year, [&](int64_t day, std::string_view names) {
-      // A one-off that repeats a holiday some regions have anyway counts once.
-      for (size_t j = begin; j < out.size(); ++j) {
-        if (out[j].day == day && out[j].names == names) return;
-      }
+    if (year < rule.from || year > rule.to || (!all && !HoldsIn(rule.in, where))) continue;
+    RuleDays(rule, when, [&](int64_t day, std::string_view names) {
+      if (day < start || day > end) return;
       out.push_back(
           {day, names, {}, static_cast<int>(i), EntryType::kHoliday, rule.kind, rule.observed});
     });
   }
 }
 
-// One region's year (a subdivision, or a country without any) appended to
-// `out`. A substitute must not land on a holiday of the next year, nor on the
-// day the last year's holidays took, so the substitution rules also see the
-// neighbouring years' holidays near the turn of the year; those, and their
-// substitutes, belong to their own years and are dropped after.
-void RegionYear(const HolidayCountry& country, const Subdivision* where, int32_t year,
-                std::vector<Entry>& out) {
-  const size_t begin = out.size();
-  RuleYear(country, where, year, out, begin);
+// The rules' days of `year`, in order. Where the country makes up holidays,
+// also the neighbouring years' near the turn of the year, marked as such: a
+// substitute must not land on a holiday of the next year, nor on a day the
+// last year's holidays took.
+std::vector<Entry> RuleDaysAround(const HolidayCountry& country, const Subdivision* where, bool all,
+                                  int32_t year) {
+  std::vector<Entry> days;
+  days.reserve(country.rules.size() + 8);
+  RuleYear(country, where, all, year, days);
   if (!country.observances.empty()) {
     const int64_t start = DayNumber({year, 1, 1});
     const int64_t end = DayNumber({year, 12, 31});
@@ -232,68 +260,134 @@ void RegionYear(const HolidayCountry& country, const Subdivision* where, int32_t
           neighbour > std::numeric_limits<int32_t>::max()) {
         continue;
       }
-      const size_t first = out.size();
-      RuleYear(country, where, static_cast<int32_t>(neighbour), out, first);
+      const size_t first = days.size();
+      RuleYear(country, where, all, static_cast<int32_t>(neighbour), days);
       size_t kept = first;
-      for (size_t i = first; i < out.size(); ++i) {
-        if (out[i].day >= start - 2 * kReach && out[i].day <= end + 2 * kReach) {
-          out[kept] = out[i];
-          out[kept++].neighbour = true;
+      for (size_t i = first; i < days.size(); ++i) {
+        if (days[i].day >= start - 2 * kReach && days[i].day <= end + 2 * kReach) {
+          days[kept] = days[i];
+          days[kept++].neighbour = true;
         }
       }
-      out.resize(kept);
+      days.resize(kept);
     }
   }
-  const auto byDay = [](const Entry& a, const Entry& b) { return a.day < b.day; };
-  std::stable_sort(out.begin() + begin, out.end(), byDay);
-  if (!country.observances.empty()) {
-    for (const Observance& o : country.observances) Observe(o, out, begin);
-    const int64_t start = DayNumber({year, 1, 1});
-    const int64_t end = DayNumber({year, 12, 31});
-    out.erase(std::remove_if(out.begin() + begin, out.end(),
-                             [&](const Entry& e) {
-                               // A day between holidays belongs to the year it lies in.
-                               return e.type == EntryType::kBetween ? e.day < start || e.day > end
-                                                                    : e.neighbour;
-                             }),
-              out.end());
-  }
-  std::stable_sort(out.begin() + begin, out.end(), byDay);
+  std::sort(days.begin(), days.end(), Before);
+  return days;
 }
 
-// A whole country with subdivisions: each subdivision's year, then one entry
-// for each day and name, public where every subdivision has it public.
-void CountryYear(const HolidayCountry& country, int32_t year, std::vector<Entry>& out) {
-  std::vector<Entry> all;
-  for (const Subdivision& where : country.subdivisions) RegionYear(country, &where, year, all);
-  const auto sameHoliday = [](const Entry& a, const Entry& b) {
-    return a.day == b.day && a.type == b.type && a.names == b.names && a.label == b.label;
-  };
-  std::stable_sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) {
-    if (a.day != b.day) return a.day < b.day;
-    if (a.type != b.type) return a.type < b.type;
-    if (a.names != b.names) return a.names < b.names;
-    return a.label < b.label;
-  });
+// One region's year (a subdivision, or a country without any) from the
+// rules' days: those whose rule holds there (holds(rule index)), each name
+// once a day (a one-off that repeats a holiday some regions keep anyway),
+// then the substitution rules; the neighbouring years' days and their
+// substitutes are dropped after. Appended to `out` in order; `source` is the
+// place in `days`.
+template <typename Holds>
+void RegionYear(const HolidayCountry& country, Holds holds, int32_t year,
+                const std::vector<Entry>& days, std::vector<Entry>& out) {
   const size_t begin = out.size();
-  for (size_t i = 0; i < all.size();) {
-    size_t j = i;
-    size_t publicCount = 0;
-    Entry merged = all[i];
-    for (; j < all.size() && sameHoliday(all[i], all[j]); ++j) {
-      publicCount += all[j].kind == HolidayKind::kPublic;
-      merged.order = std::min(merged.order, all[j].order);
+  for (size_t i = 0; i < days.size(); ++i) {
+    if (!holds(days[i].order)) continue;
+    bool repeated = false;
+    for (size_t j = out.size(); j > begin && out[j - 1].day == days[i].day && !repeated; --j) {
+      repeated = out[j - 1].names == days[i].names;
     }
-    merged.kind =
-        publicCount == country.subdivisions.size() ? HolidayKind::kPublic : HolidayKind::kPartial;
-    out.push_back(merged);
-    i = j;
+    if (repeated) continue;
+    out.push_back(days[i]);
+    out.back().source = static_cast<int>(i);
   }
-  std::stable_sort(out.begin() + begin, out.end(), [](const Entry& a, const Entry& b) {
-    if (a.day != b.day) return a.day < b.day;
-    if (a.type != b.type) return a.type < b.type;
-    return a.order < b.order;
-  });
+  if (country.observances.empty()) return;
+  for (const Observance& o : country.observances) Observe(o, out, begin);
+  const int64_t start = DayNumber({year, 1, 1});
+  const int64_t end = DayNumber({year, 12, 31});
+  out.erase(std::remove_if(out.begin() + begin, out.end(),
+                           [&](const Entry& e) {
+                             // A day between holidays belongs to the year it lies in.
+                             return e.type == EntryType::kBetween ? e.day < start || e.day > end
+                                                                  : e.neighbour;
+                           }),
+            out.end());
+  std::sort(out.begin() + begin, out.end(), Before);
+}
+
+// A whole country with subdivisions: each subdivision's year from the same
+// rule days, then one entry for each day and name, public where every
+// subdivision has it public. Rules of different rows may share a name (the
+// 2017 Reformationstag), so names decide what is the same holiday.
+void CountryYear(const HolidayCountry& country, int32_t year, std::vector<Entry>& out) {
+  const std::vector<Entry> days = RuleDaysAround(country, nullptr, true, year);
+  // Where each rule holds, one bit a subdivision, read once from its list.
+  const std::span<const Subdivision> subdivisions = country.subdivisions;
+  const bool masks = subdivisions.size() <= 64;
+  std::vector<uint64_t> mask(masks ? country.rules.size() : 0, 0);
+  for (size_t r = 0; r < mask.size(); ++r) {
+    const std::string_view in = country.rules[r].in;
+    if (in.empty()) mask[r] = ~uint64_t{0};
+    for (size_t start = 0; start < in.size();) {
+      const size_t end = std::min(in.find(' ', start), in.size());
+      const std::string_view code = in.substr(start, end - start);
+      for (size_t d = 0; d < subdivisions.size(); ++d) {
+        const std::string_view other = subdivisions[d].code;  // "DE-BY"
+        if (other.size() == code.size() + 3 && other[3] == code[0] && other.substr(3) == code) {
+          mask[r] |= uint64_t{1} << d;
+        }
+      }
+      start = end + 1;
+    }
+  }
+  std::vector<int> holds(days.size(), 0), publicIn(days.size(), 0);
+  std::vector<Entry> substitutes;  // and days between holidays
+  std::vector<int> substitutesPublicIn;
+  std::vector<Entry> region;
+  for (size_t d = 0; d < subdivisions.size(); ++d) {
+    region.clear();
+    RegionYear(
+        country,
+        [&](int rule) {
+          return masks ? (mask[rule] >> d & 1) != 0
+                       : HoldsIn(country.rules[rule].in, &subdivisions[d]);
+        },
+        year, days, region);
+    for (const Entry& e : region) {
+      const bool isPublic = e.kind == HolidayKind::kPublic;
+      if (e.type == EntryType::kHoliday) {
+        holds[e.source] = 1;
+        publicIn[e.source] += isPublic;
+        continue;
+      }
+      size_t k = 0;
+      while (k < substitutes.size() &&
+             !(substitutes[k].day == e.day && substitutes[k].type == e.type &&
+               substitutes[k].names == e.names && substitutes[k].label == e.label)) {
+        ++k;
+      }
+      if (k == substitutes.size()) {
+        substitutes.push_back(e);
+        substitutesPublicIn.push_back(0);
+      }
+      substitutesPublicIn[k] += isPublic;
+    }
+  }
+  const size_t begin = out.size();
+  std::vector<int> counts;
+  for (size_t i = 0; i < days.size(); ++i) {
+    if (!holds[i]) continue;
+    size_t k = out.size();
+    while (k > begin && out[k - 1].day == days[i].day && out[k - 1].names != days[i].names) --k;
+    if (k > begin && out[k - 1].day == days[i].day) {
+      counts[k - 1 - begin] += publicIn[i];
+    } else {
+      out.push_back(days[i]);
+      counts.push_back(publicIn[i]);
+    }
+  }
+  out.insert(out.end(), substitutes.begin(), substitutes.end());
+  counts.insert(counts.end(), substitutesPublicIn.begin(), substitutesPublicIn.end());
+  const int all = static_cast<int>(country.subdivisions.size());
+  for (size_t k = 0; k < counts.size(); ++k) {
+    out[begin + k].kind = counts[k] == all ? HolidayKind::kPublic : HolidayKind::kPartial;
+  }
+  std::sort(out.begin() + begin, out.end(), Before);
 }
 
 // The text for `want` in a "lang=text|lang=text" table, else for `fallback`,
@@ -390,11 +484,13 @@ std::vector<Holiday> HolidaysBetween(const RegionInfo& region, CivilDay first, C
   const int64_t hi = DayNumber(last);
   if (lo > hi) return holidays;
 
-  // The years whose rules can give a day in [lo, hi], within the 32-bit years.
+  // The years whose days can lie in [lo, hi], within the 32-bit years; only
+  // substitutes leave their year.
+  const int64_t reach = country.observances.empty() ? 0 : kReach;
   int64_t fromYear = DayOf(lo).year;
-  if (lo - kReach < DayNumber({static_cast<int32_t>(fromYear), 1, 1})) --fromYear;
+  if (lo - reach < DayNumber({static_cast<int32_t>(fromYear), 1, 1})) --fromYear;
   int64_t toYear = DayOf(hi).year;
-  if (hi + kReach > DayNumber({static_cast<int32_t>(toYear), 12, 31})) ++toYear;
+  if (hi + reach > DayNumber({static_cast<int32_t>(toYear), 12, 31})) ++toYear;
   fromYear = std::max<int64_t>(fromYear, region.firstYear);
   toYear = std::min<int64_t>(toYear, std::numeric_limits<int32_t>::max());
 
@@ -407,15 +503,16 @@ std::vector<Holiday> HolidaysBetween(const RegionInfo& region, CivilDay first, C
     if (where == nullptr && !country.subdivisions.empty()) {
       CountryYear(country, static_cast<int32_t>(y), year);
     } else {
-      RegionYear(country, where, static_cast<int32_t>(y), year);
+      RegionYear(
+          country, [](int) { return true; }, static_cast<int32_t>(y),
+          RuleDaysAround(country, where, false, static_cast<int32_t>(y)), year);
     }
     for (const Entry& e : year) {
       if (e.day >= lo && e.day <= hi) days.push_back(e);
     }
   }
   // Substitutes reaching into a neighbouring year come out of its order.
-  std::stable_sort(days.begin(), days.end(),
-                   [](const Entry& a, const Entry& b) { return a.day < b.day; });
+  std::sort(days.begin(), days.end(), Before);
 
   const std::string_view local = region.languages.substr(0, region.languages.find(','));
   const std::string want = LanguageCode(language, local);
