@@ -121,22 +121,28 @@ INSTANTIATE_TEST_SUITE_P(
         RuleDay{"Moved2028_RuleEnded", "Moved day", 2028, {}}));
 
 // Far from today a Julian year's Easter falls in another Gregorian year, and
-// every ~49,000 years a Gregorian year has two or none. The expected days
-// come from the Julian Easter of each Julian year placed in its Gregorian
-// year (meeus.h), across 60,000 years around two far places.
+// where its Gregorian day crosses New Year (every ~49,000 years) a Gregorian
+// year has two or none. The expected days come from each Julian year's
+// Easter (meeus.h) placed in its Gregorian year, over 6,000 years around such
+// a crossing near two far places.
 TEST(Rules, OrthodoxEasterTwiceOrNeverInAGregorianYear) {
-  for (int32_t centre : {-1500000000, 2000000000}) {
-    const int32_t firstYear = centre - 30000, lastYear = centre + 30000;
+  const auto goodFriday = [](int64_t julian) { return DayOf(meeus::OrthodoxEaster(julian) - 2); };
+  const auto dayOfYear = [](CivilDay d) { return DayNumber(d) - DayNumber({d.year, 1, 1}); };
+  for (int64_t centre : {-1500000000, 2000000000}) {
+    // The crossing: Good Friday's day of the year drops from December to January.
+    int64_t julian = centre;
+    while (dayOfYear(goodFriday(julian + 500)) > dayOfYear(goodFriday(julian)) - 180) julian += 500;
+    const int32_t firstYear = goodFriday(julian).year - 3000;
+    const int32_t lastYear = goodFriday(julian).year + 3000;
     // The Julian year whose Good Friday opens the span (Julian and Gregorian
     // years run about equally fast, so a few corrections find it), then each
     // Julian year's Good Friday in order until one falls after the span.
-    int64_t julian = firstYear;
-    for (int i = 0; i < 5; ++i) julian += firstYear - DayOf(meeus::OrthodoxEaster(julian) - 2).year;
+    for (int i = 0; i < 5; ++i) julian += firstYear - goodFriday(julian).year;
     std::vector<std::string> expected;
     for (julian -= 3;; ++julian) {
-      const CivilDay goodFriday = DayOf(meeus::OrthodoxEaster(julian) - 2);
-      if (goodFriday.year > lastYear) break;
-      if (goodFriday.year >= firstYear) expected.push_back(Text(goodFriday));
+      const CivilDay day = goodFriday(julian);
+      if (day.year > lastYear) break;
+      if (day.year >= firstYear) expected.push_back(Text(day));
     }
     std::vector<std::string> actual;
     int twice = 0, never = 0, previousYear = firstYear - 1;
