@@ -8,6 +8,7 @@
 // the split point and the language.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -59,7 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     first = DayNumber({1900, 1, 1}) + input.ConsumeIntegralInRange<int64_t>(0, 200 * 366);
   }
   const int64_t last = first + span;
-  const int64_t split = input.ConsumeIntegralInRange<int64_t>(first, last);
+  // Anywhere, or at the end of its month or year, where substitutes cross.
+  int64_t split = input.ConsumeIntegralInRange<int64_t>(first, last);
+  const CivilDay at = DayOf(split);
+  switch (input.ConsumeIntegralInRange<int>(0, 2)) {
+    case 1:
+      split =
+          at.month == 12 ? DayNumber({at.year, 12, 31}) : DayNumber({at.year, at.month + 1, 1}) - 1;
+      break;
+    case 2:
+      split = DayNumber({at.year, 12, 31});
+      break;
+  }
+  split = std::min(split, last);
   const std::string language = input.ConsumeRandomLengthString(12);
 
   const std::vector<Holiday> days = HolidaysBetween(region, DayOf(first), DayOf(last), language);
