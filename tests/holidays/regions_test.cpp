@@ -50,12 +50,26 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return parts;
 }
 
+// Countries in code order, each followed by its subdivisions; the first
+// known year of each region here (every other country keeps its own test).
 TEST(Regions, ListWithFirstKnownYears) {
-  std::vector<std::string> codes;
+  std::string country;
   for (const RegionInfo& r : HolidayRegions()) {
-    codes.push_back(std::string(r.code) + " " + std::to_string(r.firstYear));
+    if (r.subdivision < 0) {
+      EXPECT_LT(country, r.code);
+      country = r.code;
+    } else {
+      EXPECT_EQ(r.code.substr(0, country.size() + 1), country + "-");
+    }
   }
-  EXPECT_EQ(codes, (std::vector<std::string>{
+  std::vector<std::string> years;
+  for (const char* code :
+       {"DE",    "DE-BW", "DE-BY",  "DE-BE",  "DE-BB",  "DE-HB",  "DE-HH", "DE-HE",
+        "DE-MV", "DE-NI", "DE-NW",  "DE-RP",  "DE-SL",  "DE-SN",  "DE-ST", "DE-SH",
+        "DE-TH", "GB",    "GB-ENG", "GB-SCT", "GB-WLS", "GB-NIR", "JP",    "US"}) {
+    years.push_back(std::string(code) + " " + std::to_string(Region(code).firstYear));
+  }
+  EXPECT_EQ(years, (std::vector<std::string>{
                        "DE 1995",     "DE-BW 1995",  "DE-BY 1995", "DE-BE 1995",  "DE-BB 1995",
                        "DE-HB 1995",  "DE-HH 1995",  "DE-HE 1995", "DE-MV 1995",  "DE-NI 1995",
                        "DE-NW 1995",  "DE-RP 1995",  "DE-SL 1995", "DE-SN 1995",  "DE-ST 1995",
