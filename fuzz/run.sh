@@ -18,8 +18,8 @@ cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" 
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
 # The longest input each target is given: numbers are short, a calendar is not.
-declare -A max_len=([text_to_integer]=64 [calendar_engine]=64 [events_reader]=2048)
-for target in text_to_integer calendar_engine events_reader; do
+declare -A max_len=([text_to_integer]=64 [calendar_engine]=64 [events_reader]=2048 [holidays]=64)
+for target in text_to_integer calendar_engine events_reader holidays; do
   corpus="$build/corpus/$target"
   artifacts="$build/artifacts/$target"
   mkdir -p "$corpus" "$artifacts"

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The countries whose holidays the library knows, in the order of their codes.
+//
+// How to add a country:
+//  1. Write holidays/regions/<code>.cpp after the one nearest it: de.cpp
+//     (states, partial days, no substitutes), gb.cpp (nations, days moved by
+//     proclamation, one-off days, substitutes), us.cpp (no subdivisions) or
+//     jp.cpp (names in another script, several substitution rules by date).
+//     It holds the subdivisions, the rules (each citing the law or official
+//     list it comes from; names in English and in the local language of every
+//     region the rule holds in), the substitution rules, and the first year
+//     whose law the rules cover, and defines one
+//     `extern constinit const HolidayCountry kHolidaysXX`. CMake reads the
+//     folder: no list to edit there.
+//  2. Declare it below and add it to kCountries, in code order.
+//  3. Test it against the government's own lists of two or three years in
+//     tests/holidays/official_lists_test.cpp, and against workalendar
+//     (tests/holidays/workalendar_days.py) where that has the country, with
+//     each difference reviewed in workalendar_differences.txt.
+// A rule that none of holiday_rules.h's date kinds can say needs a new kind
+// there and in RuleDays (holidays.cpp), with a test of its own in
+// rules_test.cpp.
+#include "region_list.h"
+
+extern const HolidayCountry kHolidaysDE;
+extern const HolidayCountry kHolidaysGB;
+extern const HolidayCountry kHolidaysJP;
+extern const HolidayCountry kHolidaysUS;
+
+namespace {
+
+constexpr const HolidayCountry* kCountries[] = {
+    &kHolidaysDE,
+    &kHolidaysGB,
+    &kHolidaysJP,
+    &kHolidaysUS,
+};
+
+}  // namespace
+
+std::span<const HolidayCountry* const> HolidayCountries() { return kCountries; }
