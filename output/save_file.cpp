@@ -326,7 +326,9 @@ void CheckWritable(const std::string& name, const Target& target) {
 // file: a kill or a power loss part-way leaves new bytes followed by old
 // ones. What the system can refuse ahead is refused before the first byte
 // changes: a size past the process's file size limit (EFBIG), and the space
-// the new bytes need, reserved with fallocate() (ENOSPC, EDQUOT).
+// the new bytes need, reserved with fallocate() (ENOSPC, EDQUOT) over their
+// whole length whatever the old file's: a sparse file may be longer than the
+// page and still hold almost none of its blocks.
 // A file system that cannot reserve (EOPNOTSUPP: FUSE, NFS before 4.2) is
 // written without it. The file is cut to the new length only once every new
 // byte is written.
@@ -346,9 +348,10 @@ void WriteInPlace(const std::string& name, const Target& target, const QByteArra
   if (!regular) {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
-  } else if (bytes.size() > target.status.st_size) {
-    // FALLOC_FL_KEEP_SIZE: the old file keeps its length even when only
-    // part of the space could be had (ext4 keeps what it got).
+  } else if (!bytes.isEmpty()) {
+    // FALLOC_FL_KEEP_SIZE: the old file keeps its length and its bytes even
+    // when only part of the space could be had (ext4 keeps what it got, as
+    // blocks that read as the hole they filled).
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, bytes.size()) != 0 && errno != EOPNOTSUPP &&
         errno != ENOSYS) {
       error = errno;
