@@ -67,6 +67,8 @@
 #include <set>
 #include <tuple>
 
+#include "save_file_testing.h"
+
 namespace {
 
 // Files staged before they are synced and put in place together; bounds the
@@ -74,6 +76,7 @@ namespace {
 constexpr size_t kBatch = 64;
 
 bool namedTemporariesOnly = false;
+void (*beforeCopyingIdentity)(const std::string&) = nullptr;
 
 WriteError Failure(const std::string& name, int error) {
   return WriteError("Cannot write " + QuotedFileName(name) + ": " + std::strerror(error));
@@ -461,7 +464,10 @@ class Staging {
     }
     staged_.push_back(std::move(staged));
     try {
-      if (target.exists && !target.made) CopyIdentity(file.name, target, staged_.back().fd);
+      if (target.exists && !target.made) {
+        if (beforeCopyingIdentity != nullptr) beforeCopyingIdentity(target.path);
+        CopyIdentity(file.name, target, staged_.back().fd);
+      }
       WriteSignalsHeld held;
       if (const int error = WriteAll(staged_.back().fd, file.bytes)) Fail(file.name, error);
     } catch (...) {
@@ -657,6 +663,10 @@ void SaveFiles(const std::vector<FileToSave>& files) {
 }
 
 void UseNamedTemporaries(bool named) { namedTemporariesOnly = named; }
+
+void SetBeforeCopyingIdentity(void (*hook)(const std::string& oldPath)) {
+  beforeCopyingIdentity = hook;
+}
 
 std::string QuotedFileName(const std::string& name) {
   const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };

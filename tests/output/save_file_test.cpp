@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "fifo_rescue.h"
+#include "save_file_testing.h"
 
 namespace {
 
@@ -551,6 +552,27 @@ TEST_F(SaveIdentity, WorksWithoutPrivileges) {
   EXPECT_EQ(folder.Found(), Sorted({{Kind::kFile, "page.bmp", kNew}}));
 }
 
+// The old file may be gone by the time its attributes are copied: another
+// save renamed its own file over it, or someone removed it. On FUSE file
+// systems a concurrent save's rename makes the old name answer ENOENT for a
+// moment. Once failed the save with that ENOENT; the new file is saved, with
+// the owner and mode the old one had when the save looked at it.
+class OldFileGone : public SaveIdentity {
+ protected:
+  void SetUp() override {
+    SaveIdentity::SetUp();
+    SetBeforeCopyingIdentity([](const std::string& oldPath) { ::unlink(oldPath.c_str()); });
+  }
+  void TearDown() override { SetBeforeCopyingIdentity(nullptr); }
+};
+
+TEST_F(OldFileGone, BeforeItsAttributesAreCopiedIsNoFailure) {
+  ASSERT_EQ(::chmod(Page().c_str(), 0640), 0);
+  EXPECT_EQ(FailureOf(kNew, Page()), "(saved)");
+  EXPECT_EQ(StatPage().st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::kFile, "page.bmp", kNew}}));
+}
+
 // A folder that refuses new entries: a file we may write is written in
 // place (whole, and cut to the new length); one we may not is kept.
 class ReadOnlyFolder : public ::testing::TestWithParam<bool> {};
@@ -790,8 +812,8 @@ class SmallDisk {
     const std::string command =
         kind == DiskKind::kTmpfs
             ? "mount -t tmpfs -o size=1M,mode=0755 monthpage-test '" + where_ + "'"
-            : "truncate -s 8M '" + image + "' && mkfs.ext4 -q -m 0 '" + image + "' && mount -o loop '" +
-                  image + "' '" + where_ + "' 2>/dev/null";
+            : "truncate -s 8M '" + image + "' && mkfs.ext4 -q -m 0 '" + image +
+                  "' && mount -o loop '" + image + "' '" + where_ + "' 2>/dev/null";
     mounted_ = std::system(command.c_str()) == 0;
   }
   ~SmallDisk() {
@@ -895,10 +917,9 @@ TEST_P(InPlaceRefused, LeavesTheOldFileWhole) {
   EXPECT_EQ(outcome, Message(page, c.error));
   const std::string after = Read(page);
   EXPECT_EQ(Shown(after), Shown(old));
-  EXPECT_TRUE(after == old) << "first changed byte: "
-                            << std::mismatch(after.begin(), after.end(), old.begin(), old.end())
-                                       .first -
-                                   after.begin();
+  EXPECT_TRUE(after == old)
+      << "first changed byte: "
+      << std::mismatch(after.begin(), after.end(), old.begin(), old.end()).first - after.begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InPlaceRefused, ::testing::ValuesIn(kInPlaceCases),
