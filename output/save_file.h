@@ -31,7 +31,8 @@ std::string NativeFileName(const QString& name);
 //   which the next save in that folder removes; where the file system has no
 //   unnamed files, that time is the whole write. A crash just after the
 //   rename may bring the old file back, whole. The new file keeps the old
-//   one's owner and group (where allowed), mode and extended attributes; a
+//   one's owner and group (where allowed), mode and extended attributes (the
+//   attributes only if the old file is still there to read them from); a
 //   new name gets 0666 less the umask. A hard link to the old file keeps the
 //   old bytes.
 // - A file this user may not write is refused with the system's reason, as
