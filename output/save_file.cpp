@@ -42,6 +42,12 @@
 // limit and the space are checked first, so a refusal the system can report
 // ahead leaves the old file whole; a kill, a crash or an I/O error part-way
 // leaves new bytes followed by old ones.
+//
+// Where each part lives: resolving a name, SaveFile and SaveFiles here; the
+// new file from unnamed to folder synced in save_replace.cpp, which gives it
+// the old file's owner, mode and attributes through save_identity.cpp; the
+// in-place path in save_in_place.cpp; names checked and quoted in
+// save_names.cpp.
 #include "save_file.h"
 
 #include <fcntl.h>
