@@ -557,7 +557,7 @@ TEST_F(SaveIdentity, WorksWithoutPrivileges) {
 // systems a concurrent save's rename makes the old name answer ENOENT for a
 // moment. Once failed the save with that ENOENT; the new file is saved, with
 // the owner and mode the old one had when the save looked at it.
-class OldFileGone : public SaveIdentity {
+class SaveWithOldFileGone : public SaveIdentity {
  protected:
   void SetUp() override {
     SaveIdentity::SetUp();
@@ -566,7 +566,7 @@ class OldFileGone : public SaveIdentity {
   void TearDown() override { SetBeforeCopyingIdentity(nullptr); }
 };
 
-TEST_F(OldFileGone, BeforeItsAttributesAreCopiedIsNoFailure) {
+TEST_F(SaveWithOldFileGone, BeforeItsAttributesAreCopiedIsNoFailure) {
   ASSERT_EQ(::chmod(Page().c_str(), 0640), 0);
   EXPECT_EQ(FailureOf(kNew, Page()), "(saved)");
   EXPECT_EQ(StatPage().st_mode & 07777, 0640u);
