@@ -81,7 +81,3 @@ void CheckFileNames(const std::vector<std::string>& names);
 // it holds a newline or another control character, as the shell writes
 // such a name ($'no\ndir/x.bmp').
 std::string QuotedFileName(const std::string& name);
-
-// For tests: true makes every save write a named temporary file, as on a
-// file system without unnamed files; false returns to the usual way.
-void UseNamedTemporaries(bool named);
