@@ -75,7 +75,7 @@ void SaveFiles(const std::vector<FileToSave>& files);
 // same file (through "..", links, or as the same name). Throws WriteError
 // for the first that cannot; a name whose folder cannot be looked at is left
 // to the save to report.
-void CheckFileNames(const std::vector<std::string>& names);
+void CheckSavableNames(const std::vector<std::string>& names);
 
 // A file name as messages show it, on one line: in double quotes, or, when
 // it holds a newline or another control character, as the shell writes

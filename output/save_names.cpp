@@ -104,7 +104,7 @@ std::string QuotedFileName(const std::string& name) {
   return quoted + "'";
 }
 
-void CheckFileNames(const std::vector<std::string>& names) {
+void CheckSavableNames(const std::vector<std::string>& names) {
   // Which file each name reaches: an existing file by its device and inode
   // (through links and "..", as the kernel sees it), a new one by its
   // folder's device and inode and its own name.

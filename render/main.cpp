@@ -220,7 +220,7 @@ void CheckPageFiles(const RenderRequest& request) {
     names.push_back(FileNameFor(request.file, month.year, month.month));
     if (request.format == PictureFormat::kPdf) break;
   }
-  CheckFileNames(names);
+  CheckSavableNames(names);
 }
 
 void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
