@@ -43,7 +43,8 @@ std::string NativeFileName(const QString& name);
 // - A folder that takes no new entry for us, or will not let us replace the
 //   file (a sticky folder, another user's file), around a file we may write,
 //   gets the file written in place. Not whole or not at all: a size limit or
-//   a full disk is refused before the first byte changes, but a kill, a crash
+//   a full disk (where the file system can reserve space, sparse files
+//   included) is refused before the first byte changes, but a kill, a crash
 //   or an I/O error part-way leaves a file of new and old bytes.
 // - A device or FIFO is written in place and never replaced; a FIFO with no
 //   reader is refused at once (ENXIO) instead of waited on.

@@ -18,7 +18,6 @@
 
 namespace save_internal {
 
-// The folder part of a name, with its slash ("" for a bare name).
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
