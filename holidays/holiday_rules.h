@@ -29,6 +29,10 @@ enum class DateKind : int8_t {
   kAutumnalEquinox,  // the day of the September equinox in Japan (1900-2150; none outside)
   kOnce,             // one day: year/month/day
   kOnDates,          // the days of a list, where a law sets the date year by year
+  kMovedOffWeekend,  // month/day, or when that is a Saturday (Sunday) the day `saturday`
+                     // (`sunday`) days later; 0: it stays on that weekday
+  kAfterWeekend,     // only when month/day is a Saturday (Sunday): the day `saturday`
+                     // (`sunday`) days later; 0: none; no day in other years
 };
 
 enum class Relation : int8_t { kBefore, kOnOrBefore, kOnOrAfter, kAfter };
@@ -43,6 +47,8 @@ struct DateRule {
   int16_t offset = 0;  // days after Easter Sunday; within [-80, 250] so it stays in the year
   int32_t year = 0;
   std::span<const CivilDay> dates = {};
+  int8_t saturday = 0;  // the shifts of kMovedOffWeekend and kAfterWeekend, 0..3 days
+  int8_t sunday = 0;
 };
 
 constexpr DateRule Fixed(int month, int day) {
@@ -79,6 +85,25 @@ constexpr DateRule Once(int32_t year, int month, int day) {
 }
 constexpr DateRule OnDates(std::span<const CivilDay> dates) {
   return {.kind = DateKind::kOnDates, .dates = dates};
+}
+// Laws that move a holiday off the weekend, or add a day after it, name the
+// day for each weekday: MovedOffWeekend(1, 26, 2, 1) is 26 January or, when
+// that is a Saturday or a Sunday, the Monday after; AfterWeekend(12, 25, 2, 2)
+// is the day added when Christmas Day falls on a weekend: Monday 27 after a
+// Saturday, Tuesday 27 after a Sunday (Boxing Day being the Monday).
+constexpr DateRule MovedOffWeekend(int month, int day, int saturday, int sunday) {
+  return {.kind = DateKind::kMovedOffWeekend,
+          .month = int8_t(month),
+          .day = int8_t(day),
+          .saturday = int8_t(saturday),
+          .sunday = int8_t(sunday)};
+}
+constexpr DateRule AfterWeekend(int month, int day, int saturday, int sunday) {
+  return {.kind = DateKind::kAfterWeekend,
+          .month = int8_t(month),
+          .day = int8_t(day),
+          .saturday = int8_t(saturday),
+          .sunday = int8_t(sunday)};
 }
 
 constexpr int32_t kAlways = std::numeric_limits<int32_t>::min();
@@ -146,4 +171,9 @@ struct HolidayCountry {
   std::span<const holiday_rules::Subdivision> subdivisions;
   std::span<const holiday_rules::Rule> rules;
   std::span<const holiday_rules::Observance> observances = {};
+  // Whether the country's own law has holidays (Canada's federal ones): its
+  // region then draws the rules whose `in` is empty or names the country's
+  // code ("CA ON QC"), known from its own firstYear, instead of the union of
+  // its subdivisions.
+  bool federal = false;
 };

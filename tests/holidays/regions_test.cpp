@@ -130,6 +130,7 @@ TEST(Regions, TablesAreConsistent) {
       SCOPED_TRACE(std::string(rule.names));
       std::vector<std::string> needed = {"en", localOf(nullptr)};
       for (const std::string& code : rule.in.empty() ? shortCodes : Split(rule.in, ' ')) {
+        if (country->federal && code == country->code) continue;  // its own law
         const auto at = std::find(shortCodes.begin(), shortCodes.end(), code);
         ASSERT_NE(at, shortCodes.end()) << "no subdivision " << code;
         needed.push_back(localOf(&country->subdivisions[at - shortCodes.begin()]));
@@ -164,6 +165,13 @@ TEST(Regions, TablesAreConsistent) {
           break;
         case DateKind::kOnDates:
           for (const CivilDay& day : d.dates) EXPECT_TRUE(exists(day) && day.year >= rule.from);
+          break;
+        case DateKind::kMovedOffWeekend:
+        case DateKind::kAfterWeekend:
+          // A shift stays in the month, so the day stays in its year.
+          EXPECT_TRUE(exists({2023, d.month, d.day}));
+          EXPECT_TRUE(d.saturday >= 0 && d.saturday <= 3 && d.sunday >= 0 && d.sunday <= 3);
+          EXPECT_TRUE(exists({2023, d.month, d.day + std::max(d.saturday, d.sunday)}));
           break;
       }
       for (const Move& move : rule.moved) {
