@@ -4,6 +4,7 @@
 // it holds, where it holds and its names. holidays.cpp reads these tables.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -29,10 +30,9 @@ enum class DateKind : int8_t {
   kAutumnalEquinox,  // the day of the September equinox in Japan (1900-2150; none outside)
   kOnce,             // one day: year/month/day
   kOnDates,          // the days of a list, where a law sets the date year by year
-  kMovedOffWeekend,  // month/day, or when that is a Saturday (Sunday) the day `saturday`
-                     // (`sunday`) days later; 0: it stays on that weekday
-  kAfterWeekend,     // only when month/day is a Saturday (Sunday): the day `saturday`
-                     // (`sunday`) days later; 0: none; no day in other years
+  kByWeekday,        // month/day moved on by the days its weekday's entry in `shifts`
+                     // says (kNoDay: none that year), where a law names the day for each
+                     // weekday it may fall on
 };
 
 enum class Relation : int8_t { kBefore, kOnOrBefore, kOnOrAfter, kAfter };
@@ -47,9 +47,10 @@ struct DateRule {
   int16_t offset = 0;  // days after Easter Sunday; within [-80, 250] so it stays in the year
   int32_t year = 0;
   std::span<const CivilDay> dates = {};
-  int8_t saturday = 0;  // the shifts of kMovedOffWeekend and kAfterWeekend, 0..3 days
-  int8_t sunday = 0;
+  std::array<int8_t, 7> shifts = {};  // kByWeekday's, Monday first: 0..6 days or kNoDay
 };
+
+constexpr int8_t kNoDay = -1;
 
 constexpr DateRule Fixed(int month, int day) {
   return {.kind = DateKind::kFixed, .month = int8_t(month), .day = int8_t(day)};
@@ -86,24 +87,25 @@ constexpr DateRule Once(int32_t year, int month, int day) {
 constexpr DateRule OnDates(std::span<const CivilDay> dates) {
   return {.kind = DateKind::kOnDates, .dates = dates};
 }
-// Laws that move a holiday off the weekend, or add a day after it, name the
-// day for each weekday: MovedOffWeekend(1, 26, 2, 1) is 26 January or, when
-// that is a Saturday or a Sunday, the Monday after; AfterWeekend(12, 25, 2, 2)
-// is the day added when Christmas Day falls on a weekend: Monday 27 after a
-// Saturday, Tuesday 27 after a Sunday (Boxing Day being the Monday).
-constexpr DateRule MovedOffWeekend(int month, int day, int saturday, int sunday) {
-  return {.kind = DateKind::kMovedOffWeekend,
+// ByWeekday(2, 1, {0, 6, 5, 4, 0, 2, 1}): the first Monday in February, or
+// 1 February when that is a Friday.
+constexpr DateRule ByWeekday(int month, int day, std::array<int8_t, 7> shifts) {
+  return {.kind = DateKind::kByWeekday,
           .month = int8_t(month),
           .day = int8_t(day),
-          .saturday = int8_t(saturday),
-          .sunday = int8_t(sunday)};
+          .shifts = shifts};
+}
+// The common cases: MovedOffWeekend(1, 26, 2, 1) is 26 January or, when that
+// is a Saturday or a Sunday, the Monday after; AfterWeekend(12, 25, 2, 2) is
+// only the day a law adds when Christmas Day falls on a weekend: Monday 27
+// after a Saturday, Tuesday 27 after a Sunday (Boxing Day being the Monday).
+constexpr DateRule MovedOffWeekend(int month, int day, int saturday, int sunday) {
+  return ByWeekday(month, day, {0, 0, 0, 0, 0, int8_t(saturday), int8_t(sunday)});
 }
 constexpr DateRule AfterWeekend(int month, int day, int saturday, int sunday) {
-  return {.kind = DateKind::kAfterWeekend,
-          .month = int8_t(month),
-          .day = int8_t(day),
-          .saturday = int8_t(saturday),
-          .sunday = int8_t(sunday)};
+  return ByWeekday(month, day,
+                   {kNoDay, kNoDay, kNoDay, kNoDay, kNoDay, int8_t(saturday ? saturday : kNoDay),
+                    int8_t(sunday ? sunday : kNoDay)});
 }
 
 constexpr int32_t kAlways = std::numeric_limits<int32_t>::min();

@@ -161,12 +161,10 @@ void RuleDays(const Rule& rule, Year& when, Add add) {
         if (day.year == year) addDay(DayNumber(day));
       }
       return;
-    case DateKind::kMovedOffWeekend:
-    case DateKind::kAfterWeekend: {
+    case DateKind::kByWeekday: {
       const int64_t day = DayNumber({year, date.month, date.day});
-      const int64_t weekday = Weekday(day);
-      const int shift = weekday == 6 ? date.saturday : weekday == 7 ? date.sunday : 0;
-      if (shift != 0 || date.kind == DateKind::kMovedOffWeekend) addDay(day + shift);
+      const int shift = date.shifts[Weekday(day) - 1];
+      if (shift != kNoDay) addDay(day + shift);
       return;
     }
   }

@@ -22,17 +22,27 @@
 // rules_test.cpp.
 #include "region_list.h"
 
+extern const HolidayCountry kHolidaysAU;
+extern const HolidayCountry kHolidaysBR;
+extern const HolidayCountry kHolidaysCA;
 extern const HolidayCountry kHolidaysDE;
 extern const HolidayCountry kHolidaysGB;
+extern const HolidayCountry kHolidaysIE;
 extern const HolidayCountry kHolidaysJP;
+extern const HolidayCountry kHolidaysNZ;
 extern const HolidayCountry kHolidaysUS;
 
 namespace {
 
 constexpr const HolidayCountry* kCountries[] = {
+    &kHolidaysAU,
+    &kHolidaysBR,
+    &kHolidaysCA,
     &kHolidaysDE,
     &kHolidaysGB,
+    &kHolidaysIE,
     &kHolidaysJP,
+    &kHolidaysNZ,
     &kHolidaysUS,
 };
 

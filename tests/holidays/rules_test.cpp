@@ -42,6 +42,7 @@ constexpr Rule kEveryKind[] = {
     {.names = "en=Australia Day", .date = MovedOffWeekend(1, 26, 2, 1)},
     {.names = "en=Canada Day", .date = MovedOffWeekend(7, 1, 0, 1)},
     {.names = "en=Christmas Day (additional day)", .date = AfterWeekend(12, 25, 2, 2)},
+    {.names = "en=St Brigid's Day", .date = ByWeekday(2, 1, {0, 6, 5, 4, 0, 2, 1})},
 };
 
 constexpr HolidayCountry kKinds = {.code = "ZZ",
@@ -136,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Christmas Day (additional day)",
                 2022,
                 {"2022-12-27"}},
-        RuleDay{"AdditionalDay2023_NoneAfterAMonday", "Christmas Day (additional day)", 2023, {}}));
+        RuleDay{"AdditionalDay2023_NoneAfterAMonday", "Christmas Day (additional day)", 2023, {}},
+        RuleDay{"StBrigid2024_FirstMondayAfterAThursday", "St Brigid's Day", 2024, {"2024-2-5"}},
+        RuleDay{"StBrigid2030_OnAFriday", "St Brigid's Day", 2030, {"2030-2-1"}},
+        RuleDay{"StBrigid2027_OnAMonday", "St Brigid's Day", 2027, {"2027-2-1"}},
+        RuleDay{"StBrigid2026_SundayToMonday", "St Brigid's Day", 2026, {"2026-2-2"}}));
 
 // Far from today a Julian year's Easter falls in another Gregorian year, and
 // where its Gregorian day crosses New Year (every ~49,000 years) a Gregorian
@@ -371,7 +376,7 @@ TEST(Rules, ThirtyTwoBitEnds) {
     for (const char* name :
          {"Last Sunday of February", "Wednesday before 23 November", "Monday on or before 24 May",
           "Saturday on or after 20 June", "Monday after 1 January", "Whit Monday", "Australia Day",
-          "Canada Day"}) {
+          "Canada Day", "St Brigid's Day"}) {
       EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
     }
     EXPECT_LE(std::count(names.begin(), names.end(), "Orthodox Good Friday"), 2);
