@@ -85,12 +85,11 @@ constexpr Rule kRules[] = {
     {.names = kEasterSaturday, .date = Easter(-1), .in = "ACT NSW NT QLD SA VIC"},
     {.names = kEasterSunday, .date = Easter(0), .in = "ACT NSW QLD SA VIC WA"},
     {.names = "en=Easter Monday", .date = Easter(1)},
-    // Every state. NT and QLD move it to the Monday when it is a Sunday; ACT
-    // adds that Monday, SA and WA the Monday after a Saturday too.
+    // Every state. NT and QLD move it to the Monday when it is a Sunday; ACT,
+    // SA and WA add the Monday after a Saturday or a Sunday.
     {.names = kAnzac, .date = Fixed(4, 25), .in = "ACT NSW SA TAS VIC WA"},
     {.names = kAnzac, .date = MovedOffWeekend(4, 25, 0, 1), .in = "NT QLD"},
-    {.names = kAnzacAdded, .date = AfterWeekend(4, 25, 0, 1), .in = "ACT"},
-    {.names = kAnzacAdded, .date = AfterWeekend(4, 25, 2, 1), .in = "SA WA"},
+    {.names = kAnzacAdded, .date = AfterWeekend(4, 25, 2, 1), .in = "ACT SA WA"},
     // The first Monday in May.
     {.names = kLabourDay, .date = Nth(1, kMonday, 5), .in = "QLD"},
     {.names = "en=May Day", .date = Nth(1, kMonday, 5), .in = "NT"},

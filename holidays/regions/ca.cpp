@@ -131,10 +131,10 @@ constexpr Rule kRules[] = {
     {.names = "en=Discovery Day|fr=Jour de la Découverte", .date = Nth(3, kMonday, 8), .in = "YT"},
     // Everywhere.
     {.names = "en=Labour Day|fr=Fête du Travail", .date = Nth(1, kMonday, 9)},
-    // CA since 2021 (S.C. 2021, c. 11); NT, NU and PE since 2022; BC and YT
+    // CA since 2021 (S.C. 2021, c. 11); NT and PE since 2022; BC and YT
     // since 2023; MB since 2024.
     {.names = kTruth, .date = Fixed(9, 30), .from = 2021, .in = "CA"},
-    {.names = kTruth, .date = Fixed(9, 30), .from = 2022, .in = "NT NU PE"},
+    {.names = kTruth, .date = Fixed(9, 30), .from = 2022, .in = "NT PE"},
     {.names = kTruth, .date = Fixed(9, 30), .from = 2023, .in = "BC YT"},
     {.names = kTruth, .date = Fixed(9, 30), .from = 2024, .in = "MB"},
     // The second Monday in October, by proclamation each year since 1957.
@@ -147,7 +147,7 @@ constexpr Rule kRules[] = {
      .in = "CA AB BC NB NL NS NT NU PE SK YT"},
     // Everywhere.
     {.names = "en=Christmas Day|fr=Noël", .date = Fixed(12, 25)},
-    {.names = "en=Boxing Day|fr=Lendemain de Noël", .date = Fixed(12, 26), .in = "CA NT NU ON"},
+    {.names = "en=Boxing Day|fr=Lendemain de Noël", .date = Fixed(12, 26), .in = "CA ON"},
 };
 
 }  // namespace
