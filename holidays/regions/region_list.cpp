@@ -4,8 +4,10 @@
 // How to add a country:
 //  1. Write holidays/regions/<code>.cpp after the one nearest it: de.cpp
 //     (states, partial days, no substitutes), gb.cpp (nations, days moved by
-//     proclamation, one-off days, substitutes), us.cpp (no subdivisions) or
-//     jp.cpp (names in another script, several substitution rules by date).
+//     proclamation, one-off days, substitutes), us.cpp (no subdivisions),
+//     jp.cpp (names in another script, several substitution rules by date),
+//     au.cpp (states whose laws move or add a day after a weekend, holiday by
+//     holiday) or ca.cpp (a federal law beside the provinces' own).
 //     It holds the subdivisions, the rules (each citing the law or official
 //     list it comes from; names in English and in the local language of every
 //     region the rule holds in), the substitution rules, and the first year
