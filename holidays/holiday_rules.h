@@ -90,10 +90,8 @@ constexpr DateRule OnDates(std::span<const CivilDay> dates) {
 // ByWeekday(2, 1, {0, 6, 5, 4, 0, 2, 1}): the first Monday in February, or
 // 1 February when that is a Friday.
 constexpr DateRule ByWeekday(int month, int day, std::array<int8_t, 7> shifts) {
-  return {.kind = DateKind::kByWeekday,
-          .month = int8_t(month),
-          .day = int8_t(day),
-          .shifts = shifts};
+  return {
+      .kind = DateKind::kByWeekday, .month = int8_t(month), .day = int8_t(day), .shifts = shifts};
 }
 // The common cases: MovedOffWeekend(1, 26, 2, 1) is 26 January or, when that
 // is a Saturday or a Sunday, the Monday after; AfterWeekend(12, 25, 2, 2) is

@@ -34,8 +34,7 @@ constexpr Rule kRules[] = {
     {.names = "pt=Nossa Senhora Aparecida|en=Our Lady of Aparecida", .date = Fixed(10, 12)},
     // Lei nº 662, art. 1.
     {.names = "pt=Finados|en=All Souls' Day", .date = Fixed(11, 2)},
-    {.names = "pt=Proclamação da República|en=Proclamation of the Republic",
-     .date = Fixed(11, 15)},
+    {.names = "pt=Proclamação da República|en=Proclamation of the Republic", .date = Fixed(11, 15)},
     // Lei nº 14.759, from 2024.
     {.names = "pt=Dia Nacional de Zumbi e da Consciência Negra|en=National Day of Zumbi and "
               "Black Consciousness",

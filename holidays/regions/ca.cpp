@@ -102,7 +102,8 @@ constexpr Rule kRules[] = {
     {.names = kIndigenous, .date = Fixed(6, 21), .from = 2017, .in = "NT YT"},
     // Loi sur la fête nationale: 24 June, and 25 June off when the 24th is a
     // Sunday.
-    {.names = "fr=Fête nationale du Québec|en=Quebec National Holiday", .date = Fixed(6, 24),
+    {.names = "fr=Fête nationale du Québec|en=Quebec National Holiday",
+     .date = Fixed(6, 24),
      .in = "QC"},
     {.names = "fr=Fête nationale du Québec (jour de congé)|en=Quebec National Holiday (day off)",
      .date = AfterWeekend(6, 24, 0, 1),
@@ -112,7 +113,8 @@ constexpr Rule kRules[] = {
     {.names = "en=Canada Day|fr=Fête du Canada",
      .date = MovedOffWeekend(7, 1, 0, 1),
      .in = "CA AB BC MB NB NS NT NU ON PE QC SK YT"},
-    {.names = "en=Memorial Day|fr=Jour commémoratif", .date = MovedOffWeekend(7, 1, 0, 1),
+    {.names = "en=Memorial Day|fr=Jour commémoratif",
+     .date = MovedOffWeekend(7, 1, 0, 1),
      .in = "NL"},
     // NU: Nunavut Day, a general holiday since 2020.
     {.names = "en=Nunavut Day|fr=Jour du Nunavut", .date = Fixed(7, 9), .from = 2020, .in = "NU"},

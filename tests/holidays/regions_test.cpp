@@ -79,17 +79,17 @@ TEST(Regions, ListWithFirstKnownYears) {
   // state's year (AU); one with a federal law of its own from that law's (CA).
   std::vector<std::string> world;
   for (const char* code :
-       {"AU",    "AU-ACT", "AU-NSW", "AU-NT",  "AU-QLD", "AU-SA", "AU-TAS", "AU-VIC", "AU-WA",
-        "BR",    "CA",     "CA-AB",  "CA-BC",  "CA-MB",  "CA-NB", "CA-NL",  "CA-NS",  "CA-NT",
-        "CA-NU", "CA-ON",  "CA-PE",  "CA-QC",  "CA-SK",  "CA-YT", "IE",     "NZ"}) {
+       {"AU",    "AU-ACT", "AU-NSW", "AU-NT", "AU-QLD", "AU-SA", "AU-TAS", "AU-VIC", "AU-WA",
+        "BR",    "CA",     "CA-AB",  "CA-BC", "CA-MB",  "CA-NB", "CA-NL",  "CA-NS",  "CA-NT",
+        "CA-NU", "CA-ON",  "CA-PE",  "CA-QC", "CA-SK",  "CA-YT", "IE",     "NZ"}) {
     world.push_back(std::string(code) + " " + std::to_string(Region(code).firstYear));
   }
   EXPECT_EQ(world, (std::vector<std::string>{
-                       "AU 2024",    "AU-ACT 2018", "AU-NSW 2012", "AU-NT 2022",  "AU-QLD 2017",
-                       "AU-SA 2024", "AU-TAS 2011", "AU-VIC 2016", "AU-WA 2022",  "BR 2003",
-                       "CA 1983",    "CA-AB 1990",  "CA-BC 2000",  "CA-MB 2008",  "CA-NB 2004",
-                       "CA-NL 2000", "CA-NS 2000",  "CA-NT 2001",  "CA-NU 2000",  "CA-ON 2008",
-                       "CA-PE 2010", "CA-QC 2003",  "CA-SK 2007",  "CA-YT 2000",  "IE 1994",
+                       "AU 2024",    "AU-ACT 2018", "AU-NSW 2012", "AU-NT 2022", "AU-QLD 2017",
+                       "AU-SA 2024", "AU-TAS 2011", "AU-VIC 2016", "AU-WA 2022", "BR 2003",
+                       "CA 1983",    "CA-AB 1990",  "CA-BC 2000",  "CA-MB 2008", "CA-NB 2004",
+                       "CA-NL 2000", "CA-NS 2000",  "CA-NT 2001",  "CA-NU 2000", "CA-ON 2008",
+                       "CA-PE 2010", "CA-QC 2003",  "CA-SK 2007",  "CA-YT 2000", "IE 1994",
                        "NZ 2005"}));
 }
 
@@ -242,7 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
         Naming{"JapaneseLocal", "JP", {2019, 5, 6}, "local", {"振替休日"}},
         Naming{"JapaneseSubstituteInEnglish", "JP", {2019, 5, 6}, "en", {"Substitute Holiday"}},
         Naming{"JapaneseDayBetweenInEnglish", "JP", {2019, 4, 30}, "en", {"Citizens' Holiday"}},
-        Naming{"QuebecLocalIsFrench", "CA-QC", {2024, 5, 20}, "local",
+        Naming{"QuebecLocalIsFrench",
+               "CA-QC",
+               {2024, 5, 20},
+               "local",
                {"Journée nationale des patriotes"}},
         Naming{"QuebecInEnglish", "CA-QC", {2024, 5, 20}, "en", {"National Patriots' Day"}},
         Naming{"CanadaLocalIsEnglish", "CA", {2024, 12, 26}, "local", {"Boxing Day"}},
@@ -282,10 +285,9 @@ TEST(Regions, CountryIsTheUnionOfItsStates) {
   // Sunday, but 2024's is a Thursday); the second Monday in March is a
   // different holiday in each of four states.
   EXPECT_EQ(Lines(HolidaysBetween(Region("AU"), {2024, 3, 11}, {2024, 3, 11}, "en")),
-            (std::vector<std::string>{"2024-3-11 Canberra Day (partial)",
-                                      "2024-3-11 Adelaide Cup Day (partial)",
-                                      "2024-3-11 Eight Hours Day (partial)",
-                                      "2024-3-11 Labour Day (partial)"}));
+            (std::vector<std::string>{
+                "2024-3-11 Canberra Day (partial)", "2024-3-11 Adelaide Cup Day (partial)",
+                "2024-3-11 Eight Hours Day (partial)", "2024-3-11 Labour Day (partial)"}));
   EXPECT_EQ(Lines(HolidaysBetween(Region("AU"), {2024, 4, 25}, {2024, 4, 25}, "en")),
             (std::vector<std::string>{"2024-4-25 Anzac Day"}));
 }
