@@ -4,8 +4,10 @@
 // How to add a country:
 //  1. Write holidays/regions/<code>.cpp after the one nearest it: de.cpp
 //     (states, partial days, no substitutes), gb.cpp (nations, days moved by
-//     proclamation, one-off days, substitutes), us.cpp (no subdivisions) or
-//     jp.cpp (names in another script, several substitution rules by date).
+//     proclamation, one-off days, substitutes), us.cpp (no subdivisions),
+//     jp.cpp (names in another script, several substitution rules by date),
+//     au.cpp (states whose laws move or add a day after a weekend, holiday by
+//     holiday) or ca.cpp (a federal law beside the provinces' own).
 //     It holds the subdivisions, the rules (each citing the law or official
 //     list it comes from; names in English and in the local language of every
 //     region the rule holds in), the substitution rules, and the first year
@@ -22,17 +24,27 @@
 // rules_test.cpp.
 #include "region_list.h"
 
+extern const HolidayCountry kHolidaysAU;
+extern const HolidayCountry kHolidaysBR;
+extern const HolidayCountry kHolidaysCA;
 extern const HolidayCountry kHolidaysDE;
 extern const HolidayCountry kHolidaysGB;
+extern const HolidayCountry kHolidaysIE;
 extern const HolidayCountry kHolidaysJP;
+extern const HolidayCountry kHolidaysNZ;
 extern const HolidayCountry kHolidaysUS;
 
 namespace {
 
 constexpr const HolidayCountry* kCountries[] = {
+    &kHolidaysAU,
+    &kHolidaysBR,
+    &kHolidaysCA,
     &kHolidaysDE,
     &kHolidaysGB,
+    &kHolidaysIE,
     &kHolidaysJP,
+    &kHolidaysNZ,
     &kHolidaysUS,
 };
 

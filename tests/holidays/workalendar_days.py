@@ -9,15 +9,30 @@
 import sys
 import warnings
 
+from workalendar.america import (Alberta, Brazil, BritishColumbia, Canada, Manitoba, NewBrunswick,
+                                 Newfoundland, NorthwestTerritories, NovaScotia, Nunavut, Ontario,
+                                 PrinceEdwardIsland, Quebec, Saskatchewan, Yukon)
 from workalendar.asia import Japan
 from workalendar.europe import (BadenWurttemberg, Bavaria, Berlin, Brandenburg, Bremen, Germany,
                                 Hamburg, Hesse, LowerSaxony, MecklenburgVorpommern,
                                 NorthRhineWestphalia, RhinelandPalatinate, Saarland, Saxony,
                                 SaxonyAnhalt, SchleswigHolstein, Scotland, Thuringia,
                                 UnitedKingdom, UnitedKingdomNorthernIreland)
+from workalendar.europe import Ireland
+from workalendar.oceania import (AustralianCapitalTerritory, NewSouthWales, NewZealand,
+                                 NorthernTerritory, Queensland, SouthAustralia, Tasmania, Victoria,
+                                 WesternAustralia)
 from workalendar.usa import UnitedStates
 
 CALENDARS = {
+    "AU-ACT": AustralianCapitalTerritory, "AU-NSW": NewSouthWales, "AU-NT": NorthernTerritory,
+    "AU-QLD": Queensland, "AU-SA": SouthAustralia, "AU-TAS": Tasmania, "AU-VIC": Victoria,
+    "AU-WA": WesternAustralia,
+    "BR": Brazil,
+    "CA": Canada, "CA-AB": Alberta, "CA-BC": BritishColumbia, "CA-MB": Manitoba,
+    "CA-NB": NewBrunswick, "CA-NL": Newfoundland, "CA-NS": NovaScotia,
+    "CA-NT": NorthwestTerritories, "CA-NU": Nunavut, "CA-ON": Ontario, "CA-PE": PrinceEdwardIsland,
+    "CA-QC": Quebec, "CA-SK": Saskatchewan, "CA-YT": Yukon,
     "DE": Germany, "DE-BW": BadenWurttemberg, "DE-BY": Bavaria, "DE-BE": Berlin,
     "DE-BB": Brandenburg, "DE-HB": Bremen, "DE-HH": Hamburg, "DE-HE": Hesse,
     "DE-MV": MecklenburgVorpommern, "DE-NI": LowerSaxony, "DE-NW": NorthRhineWestphalia,
@@ -25,7 +40,10 @@ CALENDARS = {
     "DE-SH": SchleswigHolstein, "DE-TH": Thuringia,
     "GB-ENG": UnitedKingdom, "GB-WLS": UnitedKingdom, "GB-SCT": Scotland,
     "GB-NIR": UnitedKingdomNorthernIreland,
-    "US": UnitedStates, "JP": Japan,
+    "IE": Ireland,
+    "JP": Japan,
+    "NZ": NewZealand,
+    "US": UnitedStates,
 }
 
 
