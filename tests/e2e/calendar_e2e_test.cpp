@@ -25,6 +25,7 @@
 #include "page_cells.h"
 #include "pdf_pages.h"
 #include "private_cups.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ using namespace std::chrono_literals;
 // this long.
 constexpr std::chrono::milliseconds kDeadline = 30s;
 
-// Client areas of the window: input controls, and the page in its margins.
-constexpr QSize kInputClient(427, 172);
-constexpr QSize kPageClient(731, 373);
-// The page's corner in the client area; the fields' and the button's centres.
-constexpr QPoint kPageOrigin(70, 10);
+// The fields' and the button's centres in the client area.
 constexpr QPoint kYearField(70 + 121 / 2, 34 + 24 / 2);
 constexpr QPoint kMonthField(206 + 121 / 2, 34 + 24 / 2);
 constexpr QPoint kOkButton(158 + 89 / 2, 74 + 33 / 2);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window as the window tests start it: made, shown, and its errors
-// recorded instead of shown in a box.
+// recorded instead of shown in a box; and the steps they all take with it.
+// A test file derives its own fixture from WindowTest for what only it needs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,20 +15,23 @@
 #include <vector>
 
 #include "main_window.h"
+#include "window_layout.h"
 
-// Client areas: the input controls at start (their designed enclosing
-// rectangle, 257 x 152, plus margins 70 + 100 and 10 + 10) and the page
-// (561 x 353 plus the same margins).
-constexpr QSize kInputClient(427, 172);
-constexpr QSize kPageClient(731, 373);
-
-// A shown window whose errors are recorded instead of shown in a box.
-class FormTest : public ::testing::Test {
+class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form = std::make_unique<TForm1>();
-    form->SetErrorHandler([this](const QString& message) { errors.push_back(message); });
+    RecordErrors();
     form->show();
+  }
+
+  // The window goes before anything a derived fixture holds around it.
+  void TearDown() override { form.reset(); }
+
+  // Every message the window has for the user goes into `errors`; a test
+  // that wants the window's own message box sets an empty handler.
+  void RecordErrors() {
+    form->SetErrorHandler([this](const QString& message) { errors.push_back(message); });
   }
 
   QSize Client() const { return form->centralWidget()->size(); }
@@ -38,6 +42,16 @@ class FormTest : public ::testing::Test {
   }
 
   void ClickOk() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+
+  // Types the month, presses ok; the page must come up.
+  void ShowPage(const QString& year, const QString& month) {
+    Enter(year, month);
+    form->Button1->click();
+    ASSERT_TRUE(form->Image1->isVisibleTo(form.get()));
+  }
+
+  // 1 February 2008 was a Friday (column 6), and 2008 a leap year.
+  void ShowFebruary2008() { ShowPage("2008", "2"); }
 
   bool InInputState() const {
     return form->Edit1->isVisibleTo(form.get()) && form->Edit2->isVisibleTo(form.get()) &&

@@ -26,6 +26,8 @@
 
 namespace {
 
+using FormTest = WindowTest;
+
 int TextWidth(const QWidget& widget, const QString& text) {
   return widget.fontMetrics().horizontalAdvance(text);
 }
