@@ -6,6 +6,10 @@
 #                                    and exports DISPLAY; FOLDER (which must
 #                                    exist) receives the display number.
 #                                    Returns 1, with a message, when it fails.
+#                                    The server does not reset when its last
+#                                    client leaves: a reset takes the display
+#                                    away for a moment, and a program started
+#                                    just after another one ended would miss it.
 #   xvfb_stop                        ends that server by its pid and waits.
 # xvfb_pid holds the server's pid while it runs; call xvfb_stop from the
 # script's exit trap too. One server at a time.
@@ -13,7 +17,7 @@ xvfb_pid=
 
 xvfb_start() {
   rm -f "$2/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$2/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$2/display" 2>/dev/null &
   xvfb_pid=$!
   # About 0.2 s on an idle machine; the server writes its number when ready.
   xvfb_tries=0

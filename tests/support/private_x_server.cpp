@@ -32,8 +32,10 @@ PrivateXServer::PrivateXServer(const std::string& size, std::chrono::millisecond
     return;
   }
   std::string screen = size + "x24";
-  std::vector<std::string> argv = {program, "-displayfd", "3",    "-screen",
-                                   "0",     screen,       "-nolisten", "tcp"};
+  // -noreset: a reset when the last client leaves takes the display away for
+  // a moment, and a program started just after another one ended would miss it.
+  std::vector<std::string> argv = {program, "-displayfd", "3",   "-screen", "0",
+                                   screen,  "-nolisten",  "tcp", "-noreset"};
   std::vector<char*> args;
   for (std::string& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A private X server (Xvfb) for tests that drive the real window: on the first
 // free display, reachable only through its local socket, ended by its own pid.
+// scripts/xvfb.sh starts the same server for shell scripts.
 #pragma once
 
 #include <sys/types.h>
