@@ -5,15 +5,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "private_cups.h"
 
 using namespace std::chrono_literals;
@@ -99,16 +98,5 @@ PrivateXServer::PrivateXServer(const std::string& size, std::chrono::millisecond
 }
 
 PrivateXServer::~PrivateXServer() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  int status = 0;
-  while (waitpid(pid_, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(5ms);
-  }
+  if (pid_ > 0) EndChild(pid_, 5s);
 }
