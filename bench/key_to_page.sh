@@ -20,8 +20,8 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../build/monthpage}
 scale=${SCALE:-1}
-screen=1280x1024x24
-[ "$scale" = 1 ] || screen=2600x1800x24
+screen=1280x1024
+[ "$scale" = 1 ] || screen=2600x1800
 # A window position times the scale, to the nearest device pixel.
 px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 starts=${2:-5}
@@ -32,23 +32,20 @@ for tool in Xvfb xdotool cc; do
 done
 [ -x "$program" ] || { echo "key_to_page.sh: no program at $program" >&2; exit 1; }
 
+. "$here/../scripts/xvfb.sh"
 work=$(mktemp -d /tmp/key_to_page.XXXXXX)
-xvfb=""
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
 cc -O2 -o "$work/probe" "$here/key_to_page_probe.c" -lX11 -l:libXtst.so.6
 
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-while [ ! -s "$work/display" ]; do sleep 0.05; done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+xvfb_start "$screen" "$work"
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 

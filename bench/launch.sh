@@ -11,20 +11,17 @@ set -euo pipefail
 root=$(cd "${0%/*}/.." && pwd)
 runs=${1:-7}
 
+source "$root/scripts/xvfb.sh"
 scratch=$(mktemp -d)
-xvfb=
 program=
 stop() {
   if [[ -n $program ]]; then kill "$program" 2>/dev/null || true; wait "$program" 2>/dev/null || true; fi
-  if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  xvfb_stop
   rm -rf "$scratch"
 }
 trap stop EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
-export DISPLAY=":$(<"$scratch/display")"
+xvfb_start 1024x768 "$scratch"
 mkdir -p -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 

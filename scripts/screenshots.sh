@@ -25,14 +25,12 @@ for program in monthpage monthpage-render; do
   [[ -x $build/$program ]] || { echo "screenshots.sh: no $build/$program; run scripts/build.sh" >&2; exit 1; }
 done
 
+source "$root/scripts/xvfb.sh"
 work=$(mktemp -d)
-xvfb=
-app=
 stop() {
   local status=$?
   set +e
-  [[ -n $app ]] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  xvfb_stop
   rm -rf "$work"
   exit "$status"
 }
@@ -47,15 +45,11 @@ keep() { convert "$1" -strip -define png:exclude-chunks=date,time "$2"; }
 # picture gets a server of its own, ended by its pid.
 window_picture() {
   local scale=$1 screen=$2 output=$3
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 200); do [[ -s $work/display ]] && break; sleep 0.05; done
-  [[ -s $work/display ]] || { echo "screenshots.sh: Xvfb did not start" >&2; exit 1; }
+  xvfb_start "$screen" "$work" || exit 1
   mkdir -p "$work/config" "$work/runtime"
   chmod 700 "$work/runtime"
   (
-    export DISPLAY=":$(<"$work/display")" QT_QPA_PLATFORM=xcb HOME="$work" \
+    export QT_QPA_PLATFORM=xcb HOME="$work" \
            XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 \
            QT_SCALE_FACTOR=$scale
     unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
@@ -83,8 +77,7 @@ window_picture() {
     import -window "$window" "$work/window.png"
   )
   keep "$work/window.png" "$output"
-  kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  xvfb=
+  xvfb_stop
 }
 
 window_picture 1 1024x768 "$out/window.png"

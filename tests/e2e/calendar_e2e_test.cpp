@@ -21,10 +21,13 @@
 #include <QThread>
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "page_cells.h"
 #include "pdf_pages.h"
 #include "private_cups.h"
+#include "private_x_server.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -34,11 +37,7 @@ using namespace std::chrono_literals;
 // this long.
 constexpr std::chrono::milliseconds kDeadline = 30s;
 
-// Client areas of the window: input controls, and the page in its margins.
-constexpr QSize kInputClient(427, 172);
-constexpr QSize kPageClient(731, 373);
-// The page's corner in the client area; the fields' and the button's centres.
-constexpr QPoint kPageOrigin(70, 10);
+// The fields' and the button's centres in the client area.
 constexpr QPoint kYearField(70 + 121 / 2, 34 + 24 / 2);
 constexpr QPoint kMonthField(206 + 121 / 2, 34 + 24 / 2);
 constexpr QPoint kOkButton(158 + 89 / 2, 74 + 33 / 2);
@@ -52,46 +51,6 @@ bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
   return true;
 }
 
-// A private X server for one test, on the first free display; stopped (by its
-// own pid) when the test ends.
-class XServer {
- public:
-  explicit XServer(const QString& folder, const QString& screen = "1024x768x24") {
-    const QString numberFile = folder + "/display";
-    // The shell hands Xvfb descriptor 3 for the display number and then
-    // becomes Xvfb, so the process's pid is the server's.
-    server_.start("sh", {"-c",
-                         "exec Xvfb -displayfd 3 -screen 0 \"$1\" -nolisten tcp 3>\"$0\" "
-                         "2>/dev/null",
-                         numberFile, screen});
-    if (!server_.waitForStarted(5000)) return;
-    PollUntil(
-        [&] {
-          QFile file(numberFile);
-          if (!file.open(QIODevice::ReadOnly)) return false;
-          const QByteArray number = file.readAll().trimmed();
-          if (number.isEmpty()) return false;
-          display_ = ":" + QString::fromLatin1(number);
-          return true;
-        },
-        kDeadline);
-  }
-  ~XServer() {
-    if (server_.state() != QProcess::NotRunning) {
-      server_.terminate();
-      if (!server_.waitForFinished(5000)) {
-        server_.kill();
-        server_.waitForFinished(5000);
-      }
-    }
-  }
-  const QString& Display() const { return display_; }
-
- private:
-  QProcess server_;
-  QString display_;
-};
-
 class CalendarEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -103,11 +62,11 @@ class CalendarEndToEnd : public ::testing::Test {
     // First: it points this process's environment, which the program
     // inherits, at the private scheduler.
     cups_ = std::make_unique<PrivateCups>();
-    x_ = std::make_unique<XServer>(folder_.path(), ScreenSize());
-    ASSERT_FALSE(x_->Display().isEmpty()) << "Xvfb did not start";
+    x_ = std::make_unique<PrivateXServer>(ScreenSize());
+    ASSERT_FALSE(x_->Display().empty()) << x_->Error();
 
     env_ = QProcessEnvironment::systemEnvironment();
-    env_.insert("DISPLAY", x_->Display());
+    env_.insert("DISPLAY", QString::fromStdString(x_->Display()));
     env_.insert("QT_QPA_PLATFORM", "xcb");
     env_.remove("WAYLAND_DISPLAY");
     for (const char* dir : {"home", "home/config", "home/runtime"})
@@ -241,8 +200,8 @@ class CalendarEndToEnd : public ::testing::Test {
     return Run("xprop", QStringList{"-id", window} + names);
   }
 
-  // The X screen's size and depth, as Xvfb takes it.
-  virtual QString ScreenSize() const { return "1024x768x24"; }
+  // The X screen's size.
+  virtual std::string ScreenSize() const { return "1024x768"; }
 
   // Starts the program and waits for its window; false if it did not appear.
   bool StartProgram() {
@@ -257,7 +216,7 @@ class CalendarEndToEnd : public ::testing::Test {
 
   QTemporaryDir folder_;
   std::unique_ptr<PrivateCups> cups_;
-  std::unique_ptr<XServer> x_;
+  std::unique_ptr<PrivateXServer> x_;
   QProcessEnvironment env_;
   QProcess program_;
   QString window_;
@@ -353,7 +312,7 @@ TEST_F(CalendarEndToEnd, TypedMonthIsShownSavedPrintedAndExitEndsTheProgram) {
 class ScaledScreen : public CalendarEndToEnd, public ::testing::WithParamInterface<const char*> {
  protected:
   // Large enough that the window at 200 % fits whole.
-  QString ScreenSize() const override { return "2600x1800x24"; }
+  std::string ScreenSize() const override { return "2600x1800"; }
 };
 
 TEST_P(ScaledScreen, PageOnScreenIsTheRenderersPictureAtThatScale) {

@@ -7,21 +7,18 @@
 set -uo pipefail
 monthpage=$1 desktop=$2
 source "${BASH_SOURCE[0]%/*}/common.sh"
+source "${BASH_SOURCE[0]%/*}/../../scripts/xvfb.sh"
 
-xvfb=
 program=
 stop() {
   [[ -n $program ]] && kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  xvfb_stop
   cleanup
 }
 trap stop EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
-[[ -s $scratch/display ]] || { fail "Xvfb did not start"; finish; }
-export DISPLAY=":$(<"$scratch/display")" QT_QPA_PLATFORM=xcb
+xvfb_start 1024x768 "$scratch" || { fail "Xvfb did not start"; finish; }
+export QT_QPA_PLATFORM=xcb
 mkdir -p "$scratch/home/config" "$scratch/home/runtime"
 chmod 700 "$scratch/home/runtime"
 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/config" XDG_RUNTIME_DIR="$scratch/home/runtime" \

@@ -2,7 +2,11 @@
 // Starting programs from the tests.
 #include "child_process.h"
 
+#include <sys/wait.h>
+
 #include <QProcess>
+#include <csignal>
+#include <thread>
 
 ChildResult RunChild(const QString& program, const QStringList& args,
                      const ChildOptions& options) {
@@ -27,6 +31,20 @@ ChildResult RunChild(const QString& program, const QStringList& args,
   result.out = process.readAllStandardOutput().toStdString();
   result.err += process.readAllStandardError().toStdString();
   return result;
+}
+
+void EndChild(pid_t pid, std::chrono::milliseconds grace) {
+  kill(pid, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + grace;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 QProcessEnvironment BareEnvironment(const QStringList& pairs) {

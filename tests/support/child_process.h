@@ -3,9 +3,12 @@
 // status and what it wrote, or why it did not end normally.
 #pragma once
 
+#include <sys/types.h>
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -29,6 +32,10 @@ struct ChildOptions {
 // signal or outlives the timeout gives finished == false (and is killed).
 ChildResult RunChild(const QString& program, const QStringList& args,
                      const ChildOptions& options = {});
+
+// Ends a process this one started and keeps (a server): SIGTERM, SIGKILL once
+// `grace` has passed, and waits for it either way.
+void EndChild(pid_t pid, std::chrono::milliseconds grace);
 
 // An environment of nothing but PATH and the NAME=value pairs given, so that
 // neither DISPLAY nor QT_QPA_PLATFORM nor XDG_RUNTIME_DIR is there to help.

@@ -280,17 +280,7 @@ void PrivateCups::Start() {
 
 void PrivateCups::Stop() {
   if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, &status, 0);
-        break;
-      }
-      std::this_thread::sleep_for(5ms);
-    }
+    EndChild(pid_, 10s);
     pid_ = -1;
   }
   if (!folder_.empty()) {

@@ -18,29 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "main_window.h"
+#include "window_fixture.h"
 
 namespace {
 
-class DesktopTest : public ::testing::Test {
+// The window active, as a person would find it on the desktop.
+class DesktopTest : public WindowTest {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>();
-    form->SetErrorHandler([this](const QString& message) { errors.push_back(message); });
-    form->show();
+    WindowTest::SetUp();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
-
-  void ShowPage(const QString& year, const QString& month) {
-    form->Edit1->setText(year);
-    form->Edit2->setText(month);
-    form->Button1->click();
-    ASSERT_TRUE(form->Image1->isVisibleTo(form.get()));
-  }
-
-  std::unique_ptr<TForm1> form;
-  std::vector<QString> errors;
 };
 
 // Keyboard ----------------------------------------------------------------------

@@ -14,33 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "main_window.h"
 #include "page_image.h"
+#include "window_fixture.h"
 
 namespace {
 
-class EventsWindowTest : public ::testing::Test {
+class EventsWindowTest : public WindowTest {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>();
-    form->SetErrorHandler([this](const QString& message) { errors.push_back(message); });
-    form->show();
-  }
-
-  void ShowPage(const QString& year, const QString& month) {
-    form->Edit1->setText(year);
-    form->Edit2->setText(month);
-    form->Button1->click();
-    ASSERT_TRUE(form->Image1->isVisibleTo(form.get()));
-  }
-
   std::string Description() const {
     QAccessibleInterface* item = QAccessible::queryAccessibleInterface(form->Image1);
     return item ? item->text(QAccessible::Description).toStdString() : std::string();
   }
-
-  std::unique_ptr<TForm1> form;
-  std::vector<QString> errors;
 };
 
 TEST_F(EventsWindowTest, PageShowsTheMonthsEventsAndSaysHowMany) {

@@ -19,8 +19,8 @@
 #include <memory>
 #include <vector>
 
-#include "main_window.h"
 #include "page_image.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -80,28 +80,28 @@ class QuietOffscreenPlatform {
   static inline QtMessageHandler previous_ = nullptr;
 };
 
-TEST(WindowLoad, TenThousandCommandsAcrossTheYearRangeThenACorrectPage) {
-  const QuietOffscreenPlatform quiet;
-  TForm1 form;
-  std::vector<QString> errors;
-  form.SetErrorHandler([&errors](const QString& message) { errors.push_back(message); });
-  form.show();
+// Quiet from before the window is made until after it is gone.
+class WindowLoad : public WindowTest {
+ protected:
+  const QuietOffscreenPlatform quiet_;
+};
 
+TEST_F(WindowLoad, TenThousandCommandsAcrossTheYearRangeThenACorrectPage) {
   // Nothing may pile up in the window from one command to the next.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  const qsizetype objectsBefore = form.findChildren<QObject*>().size();
+  const qsizetype objectsBefore = form->findChildren<QObject*>().size();
 
   int wrong = 0;
   for (int i = 0; i < kCommands; ++i) {
     const int32_t year = YearOf(i);
     const int32_t month = 1 + i % 12;
-    form.Edit1->setText(YearText(i, year));
-    form.Edit2->setText(i % 5 == 0 ? "$" + QString::number(month, 16) : QString::number(month));
-    form.RunCommand(&TForm1::Button1Click, form.Button1);
+    Enter(YearText(i, year),
+          i % 5 == 0 ? "$" + QString::number(month, 16) : QString::number(month));
+    form->RunCommand(&TForm1::Button1Click, form->Button1);
 
-    const CalendarEngine& c = form.Calendar();
+    const CalendarEngine& c = form->Calendar();
     const bool right =
-        form.Image1->isVisibleTo(&form) && form.Edit1->isHidden() && c.TargetYear == year &&
+        form->Image1->isVisibleTo(form.get()) && form->Edit1->isHidden() && c.TargetYear == year &&
         c.TargetMonth == month && c.WalkYear == year && c.WalkMonth == month && c.WalkDay == 1 &&
         c.Weekday == WeekdayOfFirst(year, month) && c.MonthDays[month] == LengthOf(year, month) &&
         c.MonthNames[month].size() > 0;
@@ -111,8 +111,8 @@ TEST(WindowLoad, TenThousandCommandsAcrossTheYearRangeThenACorrectPage) {
                     << "/" << c.TargetMonth;
     }
 
-    form.RunCommand(&TForm1::new1Click, form.new1);
-    if (form.Image1->isVisibleTo(&form) || !form.Edit1->isVisibleTo(&form)) {
+    form->RunCommand(&TForm1::new1Click, form->new1);
+    if (form->Image1->isVisibleTo(form.get()) || !form->Edit1->isVisibleTo(form.get())) {
       if (++wrong <= 5) ADD_FAILURE() << "new after command " << i << " left the page shown";
     }
     // What the event loop does between two clicks: Qt's main-window layout
@@ -121,17 +121,16 @@ TEST(WindowLoad, TenThousandCommandsAcrossTheYearRangeThenACorrectPage) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   EXPECT_EQ(wrong, 0);
-  EXPECT_EQ(form.findChildren<QObject*>().size(), objectsBefore);
+  EXPECT_EQ(form->findChildren<QObject*>().size(), objectsBefore);
   EXPECT_TRUE(errors.empty()) << errors.size() << " errors, the first: "
                               << (errors.empty() ? QString() : errors.front()).toStdString();
 
   // Then a known month, by a click on "ok" as a person would.
-  form.Edit1->setText("2008");
-  form.Edit2->setText("2");
-  QTest::mouseClick(form.Button1, Qt::LeftButton);
-  ASSERT_TRUE(form.Image1->isVisibleTo(&form));
+  Enter("2008", "2");
+  ClickOk();
+  ASSERT_TRUE(form->Image1->isVisibleTo(form.get()));
 
-  const CalendarEngine& c = form.Calendar();
+  const CalendarEngine& c = form->Calendar();
   EXPECT_EQ(c.Weekday, 6);  // 1 February 2008 was a Friday
   EXPECT_EQ(c.MonthDays[2], 29);
   EXPECT_EQ(c.MonthNames[2], "FEBRUARY");
@@ -141,9 +140,9 @@ TEST(WindowLoad, TenThousandCommandsAcrossTheYearRangeThenACorrectPage) {
   EXPECT_EQ(c.WalkDay, 1);
 
   const QImage expected = PageImage(2008, 2);
-  EXPECT_EQ(form.Image1->Picture().convertToFormat(QImage::Format_RGB32), expected);
+  EXPECT_EQ(form->Image1->Picture().convertToFormat(QImage::Format_RGB32), expected);
   // And what the window shows of it, not only what it holds.
-  const QImage shown = form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shown.copy(0, 0, expected.width(), expected.height()), expected);
 }
 

@@ -24,37 +24,24 @@
 #include <vector>
 
 #include "file_bytes.h"
-#include "main_window.h"
 #include "modal_dialog.h"
 #include "page_cells.h"
+#include "window_fixture.h"
 
 namespace {
 
-constexpr QSize kPageClient(731, 373);
-constexpr QSize kInputClient(427, 172);
-
 // A shown window, its errors recorded, and a folder to save into.
-class SaveImage : public ::testing::Test {
+class SaveImage : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    form = std::make_unique<TForm1>();
-    form->SetErrorHandler([this](const QString& message) { errors.push_back(message); });
-    form->show();
+    WindowTest::SetUp();
   }
 
   QString PathOf(const QString& name) const { return dir.filePath(name); }
   QStringList Entries() const {
     return QDir(dir.path())
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  }
-
-  // 1 February 2008 was a Friday (column 6), and 2008 a leap year.
-  void ShowFebruary2008() {
-    form->Edit1->setText("2008");
-    form->Edit2->setText("2");
-    form->Button1->click();
-    ASSERT_TRUE(form->Image1->isVisibleTo(form.get()));
   }
 
   // Chooses "save image" and confirms `fileName` under the given filter.
@@ -71,8 +58,6 @@ class SaveImage : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  std::unique_ptr<TForm1> form;
-  std::vector<QString> errors;
 };
 
 // A file that holds a BMP picture of February 2008's page.

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "main_window.h"
 #include "modal_dialog.h"
 #include "pdf_pages.h"
 #include "private_cups.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -39,8 +39,6 @@ constexpr double kBorderedMarginPixels = 18.0 * 96 / 72;
 
 namespace {
 
-constexpr QSize kPageClient(731, 373);
-constexpr QSize kInputClient(427, 172);
 // A4, 595 x 842 points, at 96 dpi.
 constexpr QSize kSheet(794, 1123);
 
@@ -64,21 +62,12 @@ void ExpectAreaNear(const QRect& found, double left, double top, QSize size) {
   EXPECT_NEAR(found.bottom() + 1, top + size.height(), 1.0);
 }
 
-class PrintCommand : public ::testing::Test {
+class PrintCommand : public WindowTest {
  protected:
   void SetUp() override {
     cups.Reset();
     jobsBefore = cups.JobCount();
-    form = std::make_unique<TForm1>();
-    form->SetErrorHandler([this](const QString& message) { errors.push_back(message); });
-    form->show();
-  }
-
-  void ShowFebruary2008() {
-    form->Edit1->setText("2008");
-    form->Edit2->setText("2");
-    form->Button1->click();
-    ASSERT_TRUE(form->Image1->isVisibleTo(form.get()));
+    WindowTest::SetUp();
   }
 
   // The one sheet printed on `queue`, rendered at one pixel per window pixel.
@@ -115,8 +104,6 @@ class PrintCommand : public ::testing::Test {
 
   PrivateCups& cups = PrivateCupsEnvironment::Cups();
   int jobsBefore = 0;
-  std::unique_ptr<TForm1> form;
-  std::vector<QString> errors;
 };
 
 // The page's rules on paper: the printable corner, plus the picture's place in
@@ -230,7 +217,7 @@ TEST_F(PrintCommand, NoPrinterShowsTheMessageAndPrintsNothing) {
   EXPECT_TRUE(form->Image1->isVisibleTo(form.get()));
 
   cups.Reset();
-  form->SetErrorHandler([this](const QString& message) { errors.push_back(message); });
+  RecordErrors();
   form->print1->trigger();
   EXPECT_TRUE(errors.empty());
   ExpectPageStateAt(PrintedSheet(kPlainQueue), kPlainMarginPixels);

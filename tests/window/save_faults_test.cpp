@@ -17,21 +17,19 @@
 #include <vector>
 
 #include "fifo_rescue.h"
-#include "main_window.h"
 #include "modal_dialog.h"
+#include "window_fixture.h"
 
 namespace {
 
-class SaveFaults : public ::testing::Test {
+// The page of February 2008 shown, with the window's own message box.
+class SaveFaults : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    form = std::make_unique<TForm1>();
-    form->show();
-    form->Edit1->setText("2008");
-    form->Edit2->setText("2");
-    form->Button1->click();
-    ASSERT_TRUE(form->Image1->isVisibleTo(form.get()));
+    WindowTest::SetUp();
+    form->SetErrorHandler({});
+    ASSERT_NO_FATAL_FAILURE(ShowFebruary2008());
   }
 
   QString PathOf(const QString& name) const { return dir.filePath(name); }
@@ -62,7 +60,6 @@ class SaveFaults : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(SaveFaults, FileSizeLimitIsReportedNotFatal) {
