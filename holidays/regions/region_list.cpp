@@ -22,19 +22,54 @@
 // rules_test.cpp.
 #include "region_list.h"
 
+extern const HolidayCountry kHolidaysAT;
+extern const HolidayCountry kHolidaysBE;
+extern const HolidayCountry kHolidaysCH;
+extern const HolidayCountry kHolidaysCZ;
 extern const HolidayCountry kHolidaysDE;
+extern const HolidayCountry kHolidaysDK;
+extern const HolidayCountry kHolidaysES;
+extern const HolidayCountry kHolidaysFI;
+extern const HolidayCountry kHolidaysFR;
 extern const HolidayCountry kHolidaysGB;
+extern const HolidayCountry kHolidaysGR;
+extern const HolidayCountry kHolidaysIT;
 extern const HolidayCountry kHolidaysJP;
+extern const HolidayCountry kHolidaysLU;
+extern const HolidayCountry kHolidaysNL;
+extern const HolidayCountry kHolidaysNO;
+extern const HolidayCountry kHolidaysPL;
+extern const HolidayCountry kHolidaysPT;
+extern const HolidayCountry kHolidaysSE;
 extern const HolidayCountry kHolidaysUS;
 
 namespace {
 
+// One country a line, so that adding one touches one line.
+// clang-format off
 constexpr const HolidayCountry* kCountries[] = {
+    &kHolidaysAT,
+    &kHolidaysBE,
+    &kHolidaysCH,
+    &kHolidaysCZ,
     &kHolidaysDE,
+    &kHolidaysDK,
+    &kHolidaysES,
+    &kHolidaysFI,
+    &kHolidaysFR,
     &kHolidaysGB,
+    &kHolidaysGR,
+    &kHolidaysIT,
     &kHolidaysJP,
+    &kHolidaysLU,
+    &kHolidaysNL,
+    &kHolidaysNO,
+    &kHolidaysPL,
+    &kHolidaysPT,
+    &kHolidaysSE,
     &kHolidaysUS,
 };
+// clang-format on
 
 }  // namespace
 
