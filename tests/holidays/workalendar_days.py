@@ -15,6 +15,9 @@ from workalendar.europe import (BadenWurttemberg, Bavaria, Berlin, Brandenburg, 
                                 NorthRhineWestphalia, RhinelandPalatinate, Saarland, Saxony,
                                 SaxonyAnhalt, SchleswigHolstein, Scotland, Thuringia,
                                 UnitedKingdom, UnitedKingdomNorthernIreland)
+from workalendar.europe import (Austria, Belgium, CzechRepublic, Denmark, Finland, France, Greece,
+                                Italy, Luxembourg, Netherlands, Norway, Poland, Portugal, Spain,
+                                Sweden, Switzerland)
 from workalendar.usa import UnitedStates
 
 CALENDARS = {
@@ -26,6 +29,9 @@ CALENDARS = {
     "GB-ENG": UnitedKingdom, "GB-WLS": UnitedKingdom, "GB-SCT": Scotland,
     "GB-NIR": UnitedKingdomNorthernIreland,
     "US": UnitedStates, "JP": Japan,
+    "AT": Austria, "BE": Belgium, "CH": Switzerland, "CZ": CzechRepublic, "DK": Denmark,
+    "ES": Spain, "FI": Finland, "FR": France, "GR": Greece, "IT": Italy, "LU": Luxembourg,
+    "NL": Netherlands, "NO": Norway, "PL": Poland, "PT": Portugal, "SE": Sweden,
 }
 
 
