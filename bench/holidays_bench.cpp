@@ -2,7 +2,8 @@
 // The holidays of a region: a whole year (HolidaysYear/<region>) and one
 // month, what a month page asks for (HolidaysMonth/<region>). DE-BY is a
 // state with no substitutes, JP has substitutes and days between holidays,
-// DE is the union of sixteen states.
+// DE is the union of sixteen states, AU of eight with days added after
+// weekends.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -28,7 +29,7 @@ void Month(benchmark::State& state, const char* code) {
 }
 
 void Register() {
-  for (const char* code : {"DE-BY", "JP", "DE", "GB-SCT", "US"}) {
+  for (const char* code : {"DE-BY", "JP", "DE", "GB-SCT", "US", "AU"}) {
     benchmark::RegisterBenchmark((std::string("HolidaysYear/") + code).c_str(), Year, code)
         ->Unit(benchmark::kMicrosecond);
   }

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int64_t kLongestSpan = 1500;  // days: a little over four years
-constexpr size_t kMostAYear = 64;       // the busiest region-year has about 30
+constexpr size_t kMostAYear = 64;       // the busiest region-year has 36 (AU 2027)
 
 [[noreturn]] void Fail(const char* what, const RegionInfo& region, int64_t first, int64_t last) {
   const CivilDay a = DayOf(first), b = DayOf(last);

@@ -4,6 +4,7 @@
 // it holds, where it holds and its names. holidays.cpp reads these tables.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -30,6 +31,9 @@ enum class DateKind : int8_t {
   kAutumnalEquinox,  // the day of the September equinox in Japan (1900-2150; none outside)
   kOnce,             // one day: year/month/day
   kOnDates,          // the days of a list, where a law sets the date year by year
+  kByWeekday,        // month/day moved on by the days its weekday's entry in `shifts`
+                     // says (kNoDay: none that year), where a law names the day for each
+                     // weekday it may fall on
 };
 
 enum class Relation : int8_t { kBefore, kOnOrBefore, kOnOrAfter, kAfter };
@@ -45,7 +49,10 @@ struct DateRule {
                        // for kFixedAvoiding the shift, within [-7, 7]
   int32_t year = 0;
   std::span<const CivilDay> dates = {};
+  std::array<int8_t, 7> shifts = {};  // kByWeekday's, Monday first: 0..6 days or kNoDay
 };
+
+constexpr int8_t kNoDay = -1;
 
 constexpr DateRule Fixed(int month, int day) {
   return {.kind = DateKind::kFixed, .month = int8_t(month), .day = int8_t(day)};
@@ -90,6 +97,24 @@ constexpr DateRule Once(int32_t year, int month, int day) {
 }
 constexpr DateRule OnDates(std::span<const CivilDay> dates) {
   return {.kind = DateKind::kOnDates, .dates = dates};
+}
+// ByWeekday(2, 1, {0, 6, 5, 4, 0, 2, 1}): the first Monday in February, or
+// 1 February when that is a Friday.
+constexpr DateRule ByWeekday(int month, int day, std::array<int8_t, 7> shifts) {
+  return {
+      .kind = DateKind::kByWeekday, .month = int8_t(month), .day = int8_t(day), .shifts = shifts};
+}
+// The common cases: MovedOffWeekend(1, 26, 2, 1) is 26 January or, when that
+// is a Saturday or a Sunday, the Monday after; AfterWeekend(12, 25, 2, 2) is
+// only the day a law adds when Christmas Day falls on a weekend: Monday 27
+// after a Saturday, Tuesday 27 after a Sunday (Boxing Day being the Monday).
+constexpr DateRule MovedOffWeekend(int month, int day, int saturday, int sunday) {
+  return ByWeekday(month, day, {0, 0, 0, 0, 0, int8_t(saturday), int8_t(sunday)});
+}
+constexpr DateRule AfterWeekend(int month, int day, int saturday, int sunday) {
+  return ByWeekday(month, day,
+                   {kNoDay, kNoDay, kNoDay, kNoDay, kNoDay, int8_t(saturday ? saturday : kNoDay),
+                    int8_t(sunday ? sunday : kNoDay)});
 }
 
 constexpr int32_t kAlways = std::numeric_limits<int32_t>::min();
@@ -157,4 +182,9 @@ struct HolidayCountry {
   std::span<const holiday_rules::Subdivision> subdivisions;
   std::span<const holiday_rules::Rule> rules;
   std::span<const holiday_rules::Observance> observances = {};
+  // Whether the country's own law has holidays (Canada's federal ones): its
+  // region then draws the rules whose `in` is empty or names the country's
+  // code ("CA ON QC"), known from its own firstYear, instead of the union of
+  // its subdivisions.
+  bool federal = false;
 };

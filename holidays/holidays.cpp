@@ -54,14 +54,14 @@ int DaysInMonth(int64_t year, int month) {
   return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
-// Whether a rule's space-separated list of subdivisions names this one
-// ("BY" for "DE-BY", the country code having two letters); an empty list is
-// the whole country. Asked for every rule and subdivision, so it compares
-// characters in place.
-bool HoldsIn(std::string_view in, const Subdivision* where) {
+// Whether a rule's space-separated list of codes names this one ("BY" for
+// the state DE-BY; "CA" for Canada's federal law); an empty list is the
+// whole country, and an empty code (a country without subdivisions) holds
+// only that. Asked for every rule and subdivision, so it compares characters
+// in place.
+bool HoldsIn(std::string_view in, std::string_view code) {
   if (in.empty()) return true;
-  if (where == nullptr || where->code.size() < 4) return false;
-  const std::string_view code = where->code.substr(3);
+  if (code.empty()) return false;
   size_t start = 0;
   for (size_t i = 0; i <= in.size(); ++i) {
     if (i < in.size() && in[i] != ' ') continue;
@@ -167,6 +167,12 @@ void RuleDays(const Rule& rule, Year& when, Add add) {
         if (day.year == year) addDay(DayNumber(day));
       }
       return;
+    case DateKind::kByWeekday: {
+      const int64_t day = DayNumber({year, date.month, date.day});
+      const int shift = date.shifts[Weekday(day) - 1];
+      if (shift != kNoDay) addDay(day + shift);
+      return;
+    }
   }
 }
 
@@ -231,16 +237,16 @@ void Observe(const Observance& o, std::vector<Entry>& e, size_t begin) {
   }
 }
 
-// The days the rules give in `year`, for the rules that hold in `where` (for
-// every rule if `all`), appended to `out`.
-void RuleYear(const HolidayCountry& country, const Subdivision* where, bool all, int32_t year,
+// The days the rules give in `year`, for the rules that hold where `code`
+// says (HoldsIn; for every rule if `all`), appended to `out`.
+void RuleYear(const HolidayCountry& country, std::string_view code, bool all, int32_t year,
               std::vector<Entry>& out) {
   const int64_t start = DayNumber({year, 1, 1});
   const int64_t end = DayNumber({year, 12, 31});
   Year when{year};
   for (size_t i = 0; i < country.rules.size(); ++i) {
     const Rule& rule = country.rules[i];
-    if (year < rule.from || year > rule.to || (!all && !HoldsIn(rule.in, where))) continue;
+    if (year < rule.from || year > rule.to || (!all && !HoldsIn(rule.in, code))) continue;
     RuleDays(rule, when, [&](int64_t day, std::string_view names) {
       if (day < start || day > end) return;
       out.push_back(
@@ -253,11 +259,11 @@ void RuleYear(const HolidayCountry& country, const Subdivision* where, bool all,
 // also the neighbouring years' near the turn of the year, marked as such: a
 // substitute must not land on a holiday of the next year, nor on a day the
 // last year's holidays took.
-std::vector<Entry> RuleDaysAround(const HolidayCountry& country, const Subdivision* where, bool all,
+std::vector<Entry> RuleDaysAround(const HolidayCountry& country, std::string_view code, bool all,
                                   int32_t year) {
   std::vector<Entry> days;
   days.reserve(country.rules.size() + 8);
-  RuleYear(country, where, all, year, days);
+  RuleYear(country, code, all, year, days);
   if (!country.observances.empty()) {
     const int64_t start = DayNumber({year, 1, 1});
     const int64_t end = DayNumber({year, 12, 31});
@@ -267,7 +273,7 @@ std::vector<Entry> RuleDaysAround(const HolidayCountry& country, const Subdivisi
         continue;
       }
       const size_t first = days.size();
-      RuleYear(country, where, all, static_cast<int32_t>(neighbour), days);
+      RuleYear(country, code, all, static_cast<int32_t>(neighbour), days);
       size_t kept = first;
       for (size_t i = first; i < days.size(); ++i) {
         if (days[i].day >= start - 2 * kReach && days[i].day <= end + 2 * kReach) {
@@ -321,7 +327,7 @@ void RegionYear(const HolidayCountry& country, Holds holds, int32_t year,
 // subdivision has it public. Rules of different rows may share a name (the
 // 2017 Reformationstag), so names decide what is the same holiday.
 void CountryYear(const HolidayCountry& country, int32_t year, std::vector<Entry>& out) {
-  const std::vector<Entry> days = RuleDaysAround(country, nullptr, true, year);
+  const std::vector<Entry> days = RuleDaysAround(country, {}, true, year);
   // Where each rule holds, one bit a subdivision, read once from its list.
   const std::span<const Subdivision> subdivisions = country.subdivisions;
   const bool masks = subdivisions.size() <= 64;
@@ -351,7 +357,7 @@ void CountryYear(const HolidayCountry& country, int32_t year, std::vector<Entry>
         country,
         [&](int rule) {
           return masks ? (mask[rule] >> d & 1) != 0
-                       : HoldsIn(country.rules[rule].in, &subdivisions[d]);
+                       : HoldsIn(country.rules[rule].in, subdivisions[d].code.substr(3));
         },
         year, days, region);
     for (const Entry& e : region) {
@@ -453,8 +459,9 @@ std::span<const RegionInfo> HolidayRegions() {
     std::vector<RegionInfo> list;
     for (const HolidayCountry* country : HolidayCountries()) {
       int32_t first = country->firstYear;
-      for (const Subdivision& where : country->subdivisions)
-        first = std::max(first, where.firstYear);
+      for (const Subdivision& where : country->subdivisions) {
+        if (!country->federal) first = std::max(first, where.firstYear);
+      }
       list.push_back({country->code, country->name, country->languages, first, country, -1});
       for (size_t i = 0; i < country->subdivisions.size(); ++i) {
         const Subdivision& where = country->subdivisions[i];
@@ -500,18 +507,22 @@ std::vector<Holiday> HolidaysBetween(const RegionInfo& region, CivilDay first, C
   fromYear = std::max<int64_t>(fromYear, region.firstYear);
   toYear = std::min<int64_t>(toYear, std::numeric_limits<int32_t>::max());
 
-  const holiday_rules::Subdivision* where =
-      region.subdivision >= 0 ? &country.subdivisions[region.subdivision] : nullptr;
+  // The code the rules' `in` lists name this region by ("BY" for DE-BY);
+  // none for a country without subdivisions, or one drawn as their union.
+  const std::string_view code = region.subdivision >= 0
+                                    ? country.subdivisions[region.subdivision].code.substr(3)
+                                : country.federal ? country.code
+                                                  : std::string_view{};
   std::vector<Entry> days;
   std::vector<Entry> year;
   for (int64_t y = fromYear; y <= toYear; ++y) {
     year.clear();
-    if (where == nullptr && !country.subdivisions.empty()) {
+    if (region.subdivision < 0 && !country.subdivisions.empty() && !country.federal) {
       CountryYear(country, static_cast<int32_t>(y), year);
     } else {
       RegionYear(
           country, [](int) { return true; }, static_cast<int32_t>(y),
-          RuleDaysAround(country, where, false, static_cast<int32_t>(y)), year);
+          RuleDaysAround(country, code, false, static_cast<int32_t>(y)), year);
     }
     for (const Entry& e : year) {
       if (e.day >= lo && e.day <= hi) days.push_back(e);

@@ -42,7 +42,8 @@ const RegionInfo* FindHolidayRegion(std::string_view code);
 // valid days of any 32-bit year), in date order. Years before the region's
 // firstYear have none; later years follow today's law. A country with
 // subdivisions answers with what its subdivisions have: a holiday of all of
-// them as public, one of some of them as partial.
+// them as public, one of some of them as partial; unless its own law has
+// holidays (Canada's federal ones), which it then answers with.
 // language: ISO 639-1 ("en", "de", "ja"; "de_DE" is read as "de"), or
 // "local"/"" for the region's first language, which is also the fallback
 // where a holiday has no name in the language asked for.

@@ -3,7 +3,6 @@
 #include "printing.h"
 
 #include <QFile>
-#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -57,15 +56,6 @@ std::unique_ptr<QPrinter> CopyPrinter(const QPrinter& from) {
 }  // namespace
 
 bool PrinterAvailable() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
-
-void PrintImage(QPrinter& printer, const QImage& image) {
-  PrintPages(printer, 1, [&](int, QPainter& painter) {
-    // Qt's PDF output (which CUPS printing goes through) would otherwise store
-    // the picture as JPEG, blurring its rules and text.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.drawImage(QPointF(0, 0), image);
-  });
-}
 
 void PrintPages(QPrinter& printer, int count, const std::function<void(int, QPainter&)>& draw) {
   QString target;

@@ -7,7 +7,6 @@
 
 #include "user_error.h"
 
-class QImage;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -36,16 +35,6 @@ bool PrinterAvailable();
 // when the printer's queue has gone, or when the print system refuses to
 // start the job.
 void PrintPages(QPrinter& printer, int count, const std::function<void(int, QPainter&)>& draw);
-
-// Prints `image` as a one-page document on `printer`, its top-left corner at the
-// top-left of the page's printable area (the printer's own minimum margins,
-// nothing more), scaled by the printer's resolution against the screen's 96
-// pixels per inch so it keeps its on-screen size. A printer set to PDF output
-// with a file name prints into that file, whether or not any queue exists.
-// Throws PrintError, before any job is made, when no printer is available
-// (kNoPrinterMessage), when the printer's queue has gone, or when the print
-// system refuses to start the job.
-void PrintImage(QPrinter& printer, const QImage& image);
 
 // Runs the print dialog on a copy of `current`. Returns the printer as the user
 // confirmed it, or nullptr when the dialog was cancelled. `current` is never

@@ -32,7 +32,8 @@ std::string NativeFileName(const QString& name);
 //   which the next save in that folder removes; where the file system has no
 //   unnamed files, that time is the whole write. A crash just after the
 //   rename may bring the old file back, whole. The new file keeps the old
-//   one's owner and group (where allowed), mode and extended attributes; a
+//   one's owner and group (where allowed), mode and extended attributes (the
+//   attributes only if the old file is still there to read them from); a
 //   new name gets 0666 less the umask. A hard link to the old file keeps the
 //   old bytes.
 // - A file this user may not write is refused with the system's reason, as
@@ -43,7 +44,8 @@ std::string NativeFileName(const QString& name);
 // - A folder that takes no new entry for us, or will not let us replace the
 //   file (a sticky folder, another user's file), around a file we may write,
 //   gets the file written in place. Not whole or not at all: a size limit or
-//   a full disk is refused before the first byte changes, but a kill, a crash
+//   a full disk (where the file system can reserve space, sparse files
+//   included) is refused before the first byte changes, but a kill, a crash
 //   or an I/O error part-way leaves a file of new and old bytes.
 // - A device or FIFO is written in place and never replaced; a FIFO with no
 //   reader is refused at once (ENXIO) instead of waited on.
@@ -75,13 +77,9 @@ void SaveFiles(const std::vector<FileToSave>& files);
 // same file (through "..", links, or as the same name). Throws WriteError
 // for the first that cannot; a name whose folder cannot be looked at is left
 // to the save to report.
-void CheckFileNames(const std::vector<std::string>& names);
+void CheckSavableNames(const std::vector<std::string>& names);
 
 // A file name as messages show it, on one line: in double quotes, or, when
 // it holds a newline or another control character, as the shell writes
 // such a name ($'no\ndir/x.bmp').
 std::string QuotedFileName(const std::string& name);
-
-// For tests: true makes every save write a named temporary file, as on a
-// file system without unnamed files; false returns to the usual way.
-void UseNamedTemporaries(bool named);

@@ -204,7 +204,7 @@ void CheckPageFiles(const RenderRequest& request) {
     if (request.format->allPagesInOneFile) break;
   }
   try {
-    CheckFileNames(names);
+    CheckSavableNames(names);
   } catch (const WriteError& error) {
     throw UsageError(error.what());
   }

@@ -4,8 +4,10 @@
 // How to add a country:
 //  1. Write holidays/regions/<code>.cpp after the one nearest it: de.cpp
 //     (states, partial days, no substitutes), gb.cpp (nations, days moved by
-//     proclamation, one-off days, substitutes), us.cpp (no subdivisions) or
-//     jp.cpp (names in another script, several substitution rules by date).
+//     proclamation, one-off days, substitutes), us.cpp (no subdivisions),
+//     jp.cpp (names in another script, several substitution rules by date),
+//     au.cpp (states whose laws move or add a day after a weekend, holiday by
+//     holiday) or ca.cpp (a federal law beside the provinces' own).
 //     It holds the subdivisions, the rules (each citing the law or official
 //     list it comes from; names in English and in the local language of every
 //     region the rule holds in), the substitution rules, and the first year
@@ -23,7 +25,10 @@
 #include "region_list.h"
 
 extern const HolidayCountry kHolidaysAT;
+extern const HolidayCountry kHolidaysAU;
 extern const HolidayCountry kHolidaysBE;
+extern const HolidayCountry kHolidaysBR;
+extern const HolidayCountry kHolidaysCA;
 extern const HolidayCountry kHolidaysCH;
 extern const HolidayCountry kHolidaysCZ;
 extern const HolidayCountry kHolidaysDE;
@@ -33,11 +38,13 @@ extern const HolidayCountry kHolidaysFI;
 extern const HolidayCountry kHolidaysFR;
 extern const HolidayCountry kHolidaysGB;
 extern const HolidayCountry kHolidaysGR;
+extern const HolidayCountry kHolidaysIE;
 extern const HolidayCountry kHolidaysIT;
 extern const HolidayCountry kHolidaysJP;
 extern const HolidayCountry kHolidaysLU;
 extern const HolidayCountry kHolidaysNL;
 extern const HolidayCountry kHolidaysNO;
+extern const HolidayCountry kHolidaysNZ;
 extern const HolidayCountry kHolidaysPL;
 extern const HolidayCountry kHolidaysPT;
 extern const HolidayCountry kHolidaysSE;
@@ -49,7 +56,10 @@ namespace {
 // clang-format off
 constexpr const HolidayCountry* kCountries[] = {
     &kHolidaysAT,
+    &kHolidaysAU,
     &kHolidaysBE,
+    &kHolidaysBR,
+    &kHolidaysCA,
     &kHolidaysCH,
     &kHolidaysCZ,
     &kHolidaysDE,
@@ -59,11 +69,13 @@ constexpr const HolidayCountry* kCountries[] = {
     &kHolidaysFR,
     &kHolidaysGB,
     &kHolidaysGR,
+    &kHolidaysIE,
     &kHolidaysIT,
     &kHolidaysJP,
     &kHolidaysLU,
     &kHolidaysNL,
     &kHolidaysNO,
+    &kHolidaysNZ,
     &kHolidaysPL,
     &kHolidaysPT,
     &kHolidaysSE,

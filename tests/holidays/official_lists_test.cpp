@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Whole years against the governments' own lists: GOV.UK's bank holidays,
 // the US Office of Personnel Management's federal holidays, the Japanese
-// Cabinet Office's national holidays, and the German states' holiday laws;
-// then Germany's state-by-state days over 2017-2025; then the lists of the
-// countries of continental Europe, and their holidays over the years
-// around a change in the law.
+// Cabinet Office's national holidays, the German states' holiday laws,
+// Canada's federal and provincial lists, gov.ie, the Australian states',
+// employment.govt.nz and Brazil's yearly portaria, and the lists of the
+// countries of continental Europe; then Germany's state-by-state days over
+// 2017-2025, and the continental European holidays over the years around a
+// change in their law.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -463,6 +465,273 @@ const OfficialYear kGermanStates[] = {
       {12, 26, "Second Day of Christmas"}}},
 };
 INSTANTIATE_TEST_SUITE_P(GermanStates, OfficialYears, ::testing::ValuesIn(kGermanStates));
+
+// canada.ca, the Labour Program's federal general holidays for 2018 and 2024
+// (Canada Day 2018, a Sunday, on Monday 2 July); CNESST's jours fériés for
+// Quebec 2018 (Fête nationale on a Sunday: 25 June off; Good Friday or Easter
+// Monday at the employer's choice); ontario.ca's and gov.bc.ca's statutory
+// holidays for 2024.
+const OfficialYear kCanada[] = {
+    {"Federal2018_CanadaDayOnMonday2July",
+     "CA",
+     2018,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {3, 30, "Good Friday"},
+      {5, 21, "Victoria Day"},
+      {7, 2, "Canada Day"},
+      {9, 3, "Labour Day"},
+      {10, 8, "Thanksgiving Day"},
+      {11, 11, "Remembrance Day"},
+      {12, 25, "Christmas Day"},
+      {12, 26, "Boxing Day"}}},
+    {"Federal2024_TruthAndReconciliation",
+     "CA",
+     2024,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {3, 29, "Good Friday"},
+      {5, 20, "Victoria Day"},
+      {7, 1, "Canada Day"},
+      {9, 2, "Labour Day"},
+      {9, 30, "National Day for Truth and Reconciliation"},
+      {10, 14, "Thanksgiving Day"},
+      {11, 11, "Remembrance Day"},
+      {12, 25, "Christmas Day"},
+      {12, 26, "Boxing Day"}}},
+    {"Quebec2018_FeteNationaleOnSunday",
+     "CA-QC",
+     2018,
+     "fr",
+     {{1, 1, "Jour de l'An"},
+      {3, 30, "Vendredi saint", kPartial},
+      {4, 2, "Lundi de Pâques", kPartial},
+      {5, 21, "Journée nationale des patriotes"},
+      {6, 24, "Fête nationale du Québec"},
+      {6, 25, "Fête nationale du Québec (jour de congé)"},
+      {7, 2, "Fête du Canada"},
+      {9, 3, "Fête du Travail"},
+      {10, 8, "Action de grâces"},
+      {12, 25, "Noël"}}},
+    {"Ontario2024_FamilyDayAndBoxingDay",
+     "CA-ON",
+     2024,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {2, 19, "Family Day"},
+      {3, 29, "Good Friday"},
+      {5, 20, "Victoria Day"},
+      {7, 1, "Canada Day"},
+      {9, 2, "Labour Day"},
+      {10, 14, "Thanksgiving Day"},
+      {12, 25, "Christmas Day"},
+      {12, 26, "Boxing Day"}}},
+    {"BritishColumbia2024_BCDayAndTruthAndReconciliation",
+     "CA-BC",
+     2024,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {2, 19, "Family Day"},
+      {3, 29, "Good Friday"},
+      {5, 20, "Victoria Day"},
+      {7, 1, "Canada Day"},
+      {8, 5, "British Columbia Day"},
+      {9, 2, "Labour Day"},
+      {9, 30, "National Day for Truth and Reconciliation"},
+      {10, 14, "Thanksgiving Day"},
+      {11, 11, "Remembrance Day"},
+      {12, 25, "Christmas Day"}}},
+};
+INSTANTIATE_TEST_SUITE_P(Canada, OfficialYears, ::testing::ValuesIn(kCanada));
+
+// gov.ie, "Public holidays" for 2022 (the once-off 18 March) and 2023 (the
+// first St Brigid's Day, the first Monday in February), the latter in Irish.
+// A holiday on a Sunday (Christmas Day 2022) is kept on that day only.
+const OfficialYear kIreland[] = {
+    {"Ireland2022_OnceOffEighteenthOfMarch",
+     "IE",
+     2022,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {3, 17, "St Patrick's Day"},
+      {3, 18, "Once-off public holiday"},
+      {4, 18, "Easter Monday"},
+      {5, 2, "May Bank Holiday"},
+      {6, 6, "June Bank Holiday"},
+      {8, 1, "August Bank Holiday"},
+      {10, 31, "October Bank Holiday"},
+      {12, 25, "Christmas Day"},
+      {12, 26, "St Stephen's Day"}}},
+    {"Ireland2023_FirstStBrigidsDayInIrish",
+     "IE",
+     2023,
+     "local",
+     {{1, 1, "Lá Caille"},
+      {2, 6, "Lá Fhéile Bríde"},
+      {3, 17, "Lá Fhéile Pádraig"},
+      {4, 10, "Luan Cásca"},
+      {5, 1, "Lá Saoire Bainc na Bealtaine"},
+      {6, 5, "Lá Saoire Bainc an Mheithimh"},
+      {8, 7, "Lá Saoire Bainc Lúnasa"},
+      {10, 30, "Lá Saoire Bainc Dheireadh Fómhair"},
+      {12, 25, "Lá Nollag"},
+      {12, 26, "Lá Fhéile Stiofáin"}}},
+};
+INSTANTIATE_TEST_SUITE_P(GovIe, OfficialYears, ::testing::ValuesIn(kIreland));
+
+// The states' own lists: Industrial Relations NSW, Business Victoria and
+// Queensland's Office of Industrial Relations for 2022 (the National Day of
+// Mourning on 22 September; Christmas Day on a Sunday); WorkSafe Tasmania for
+// 2021 (Christmas on a Saturday kept and added on Monday 27, Boxing Day on the
+// Sunday moved to Tuesday 28). NSW's Bank Holiday (1 August 2022, for banks
+// only) and the Brisbane show day (10 August 2022, a regional holiday) are
+// not in our tables.
+const OfficialYear kAustralianStates[] = {
+    {"NewSouthWales2022",
+     "AU-NSW",
+     2022,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {1, 3, "New Year's Day (additional day)"},
+      {1, 26, "Australia Day"},
+      {4, 15, "Good Friday"},
+      {4, 16, "Easter Saturday"},
+      {4, 17, "Easter Sunday"},
+      {4, 18, "Easter Monday"},
+      {4, 25, "Anzac Day"},
+      {6, 13, "Queen's Birthday"},
+      {9, 22, "National Day of Mourning for Queen Elizabeth II"},
+      {10, 3, "Labour Day"},
+      {12, 25, "Christmas Day"},
+      {12, 26, "Boxing Day"},
+      {12, 27, "Christmas Day (additional day)"}}},
+    {"Victoria2022_GrandFinalFridayAndMelbourneCup",
+     "AU-VIC",
+     2022,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {1, 3, "New Year's Day (additional day)"},
+      {1, 26, "Australia Day"},
+      {3, 14, "Labour Day"},
+      {4, 15, "Good Friday"},
+      {4, 16, "Easter Saturday"},
+      {4, 17, "Easter Sunday"},
+      {4, 18, "Easter Monday"},
+      {4, 25, "Anzac Day"},
+      {6, 13, "Queen's Birthday"},
+      {9, 22, "National Day of Mourning for Queen Elizabeth II"},
+      {9, 23, "Friday before the AFL Grand Final"},
+      {11, 1, "Melbourne Cup Day"},
+      {12, 25, "Christmas Day"},
+      {12, 26, "Boxing Day"},
+      {12, 27, "Christmas Day (additional day)"}}},
+    {"Queensland2022_SovereignInOctoberChristmasEveEvening",
+     "AU-QLD",
+     2022,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {1, 3, "New Year's Day (additional day)"},
+      {1, 26, "Australia Day"},
+      {4, 15, "Good Friday"},
+      {4, 16, "Easter Saturday"},
+      {4, 17, "Easter Sunday"},
+      {4, 18, "Easter Monday"},
+      {4, 25, "Anzac Day"},
+      {5, 2, "Labour Day"},
+      {9, 22, "National Day of Mourning for Queen Elizabeth II"},
+      {10, 3, "Queen's Birthday"},
+      {12, 24, "Christmas Eve (from 6 pm)", kPartial},
+      {12, 25, "Christmas Day"},
+      {12, 26, "Boxing Day"},
+      {12, 27, "Christmas Day (additional day)"}}},
+    {"Tasmania2021_ChristmasAddedBoxingDayMoved",
+     "AU-TAS",
+     2021,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {1, 26, "Australia Day"},
+      {2, 8, "Royal Hobart Regatta", kPartial},
+      {3, 8, "Eight Hours Day"},
+      {4, 2, "Good Friday"},
+      {4, 5, "Easter Monday"},
+      {4, 25, "Anzac Day"},
+      {6, 14, "Queen's Birthday"},
+      {11, 1, "Recreation Day", kPartial},
+      {12, 25, "Christmas Day"},
+      {12, 27, "Christmas Day (additional day)"},
+      {12, 28, "Boxing Day"}}},
+};
+INSTANTIATE_TEST_SUITE_P(AustralianStates, OfficialYears, ::testing::ValuesIn(kAustralianStates));
+
+// employment.govt.nz, "Public holidays and anniversary dates" for 2021 and
+// 2022 (without the regional anniversary days): Mondayised Waitangi and Anzac
+// Days, the first Matariki and the Queen Elizabeth II Memorial Day.
+const OfficialYear kNewZealand[] = {
+    {"NewZealand2021_WaitangiAndAnzacMondayised",
+     "NZ",
+     2021,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {1, 2, "Day after New Year's Day"},
+      {1, 4, "Day after New Year's Day (observed)"},
+      {2, 6, "Waitangi Day"},
+      {2, 8, "Waitangi Day (observed)"},
+      {4, 2, "Good Friday"},
+      {4, 5, "Easter Monday"},
+      {4, 25, "Anzac Day"},
+      {4, 26, "Anzac Day (observed)"},
+      {6, 7, "Queen's Birthday"},
+      {10, 25, "Labour Day"},
+      {12, 25, "Christmas Day"},
+      {12, 26, "Boxing Day"},
+      {12, 27, "Christmas Day (observed)"},
+      {12, 28, "Boxing Day (observed)"}}},
+    {"NewZealand2022_FirstMatarikiAndMemorialDay",
+     "NZ",
+     2022,
+     "en",
+     {{1, 1, "New Year's Day"},
+      {1, 2, "Day after New Year's Day"},
+      {1, 3, "New Year's Day (observed)"},
+      {1, 4, "Day after New Year's Day (observed)"},
+      {2, 6, "Waitangi Day"},
+      {2, 7, "Waitangi Day (observed)"},
+      {4, 15, "Good Friday"},
+      {4, 18, "Easter Monday"},
+      {4, 25, "Anzac Day"},
+      {6, 6, "Queen's Birthday"},
+      {6, 24, "Matariki"},
+      {9, 26, "Queen Elizabeth II Memorial Day"},
+      {10, 24, "Labour Day"},
+      {12, 25, "Christmas Day"},
+      {12, 26, "Boxing Day"},
+      {12, 27, "Christmas Day (observed)"}}},
+};
+INSTANTIATE_TEST_SUITE_P(EmploymentNz, OfficialYears, ::testing::ValuesIn(kNewZealand));
+
+// The Ministério da Gestão e da Inovação em Serviços Públicos' portaria of
+// feriados nacionais and pontos facultativos for 2024 (the first Dia Nacional
+// de Zumbi e da Consciência Negra), without the pontos facultativos other
+// than Carnival, drawn as partial.
+const OfficialYear kBrazil[] = {
+    {"Brazil2024_ZumbiDayAndCarnivalAsPartial",
+     "BR",
+     2024,
+     "pt",
+     {{1, 1, "Confraternização Universal"},
+      {2, 12, "Carnaval", kPartial},
+      {2, 13, "Carnaval", kPartial},
+      {3, 29, "Paixão de Cristo"},
+      {4, 21, "Tiradentes"},
+      {5, 1, "Dia Mundial do Trabalho"},
+      {9, 7, "Independência do Brasil"},
+      {10, 12, "Nossa Senhora Aparecida"},
+      {11, 2, "Finados"},
+      {11, 15, "Proclamação da República"},
+      {11, 20, "Dia Nacional de Zumbi e da Consciência Negra"},
+      {12, 25, "Natal"}}},
+};
+INSTANTIATE_TEST_SUITE_P(Portaria, OfficialYears, ::testing::ValuesIn(kBrazil));
 
 // One state holiday across the sixteen states and 2017-2025: where and when
 // it holds, and as what.

@@ -75,6 +75,22 @@ TEST(Regions, ListWithFirstKnownYears) {
                        "DE-NW 1995",  "DE-RP 1995",  "DE-SL 1995", "DE-SN 1995",  "DE-ST 1995",
                        "DE-SH 1995",  "DE-TH 1995",  "GB 1978",    "GB-ENG 1978", "GB-SCT 1978",
                        "GB-WLS 1978", "GB-NIR 1978", "JP 1949",    "US 1971"}));
+  // A country drawn as the union of its states is known from its latest
+  // state's year (AU); one with a federal law of its own from that law's (CA).
+  std::vector<std::string> world;
+  for (const char* code :
+       {"AU",    "AU-ACT", "AU-NSW", "AU-NT", "AU-QLD", "AU-SA", "AU-TAS", "AU-VIC", "AU-WA",
+        "BR",    "CA",     "CA-AB",  "CA-BC", "CA-MB",  "CA-NB", "CA-NL",  "CA-NS",  "CA-NT",
+        "CA-NU", "CA-ON",  "CA-PE",  "CA-QC", "CA-SK",  "CA-YT", "IE",     "NZ"}) {
+    world.push_back(std::string(code) + " " + std::to_string(Region(code).firstYear));
+  }
+  EXPECT_EQ(world, (std::vector<std::string>{
+                       "AU 2024",    "AU-ACT 2018", "AU-NSW 2012", "AU-NT 2022", "AU-QLD 2017",
+                       "AU-SA 2024", "AU-TAS 2011", "AU-VIC 2016", "AU-WA 2022", "BR 2003",
+                       "CA 1983",    "CA-AB 1990",  "CA-BC 2000",  "CA-MB 2008", "CA-NB 2004",
+                       "CA-NL 2000", "CA-NS 2000",  "CA-NT 2001",  "CA-NU 2000", "CA-ON 2008",
+                       "CA-PE 2010", "CA-QC 2003",  "CA-SK 2007",  "CA-YT 2000", "IE 1994",
+                       "NZ 2005"}));
 }
 
 // The countries of continental Europe as `--holidays list` shows them: name,
@@ -150,6 +166,7 @@ TEST(Regions, TablesAreConsistent) {
       SCOPED_TRACE(std::string(rule.names));
       std::vector<std::string> needed = {"en", localOf(nullptr)};
       for (const std::string& code : rule.in.empty() ? shortCodes : Split(rule.in, ' ')) {
+        if (country->federal && code == country->code) continue;  // its own law
         const auto at = std::find(shortCodes.begin(), shortCodes.end(), code);
         ASSERT_NE(at, shortCodes.end()) << "no subdivision " << code;
         needed.push_back(localOf(&country->subdivisions[at - shortCodes.begin()]));
@@ -187,6 +204,14 @@ TEST(Regions, TablesAreConsistent) {
           break;
         case DateKind::kOnDates:
           for (const CivilDay& day : d.dates) EXPECT_TRUE(exists(day) && day.year >= rule.from);
+          break;
+        case DateKind::kByWeekday:
+          // A shift stays in the month, so the day stays in its year.
+          EXPECT_TRUE(exists({2023, d.month, d.day}));
+          for (const int8_t shift : d.shifts) {
+            EXPECT_TRUE(shift == kNoDay || (shift >= 0 && shift <= 6)) << int{shift};
+            EXPECT_TRUE(exists({2023, d.month, d.day + std::max<int>(shift, 0)}));
+          }
           break;
       }
       for (const Move& move : rule.moved) {
@@ -240,6 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
         Naming{"JapaneseLocal", "JP", {2019, 5, 6}, "local", {"振替休日"}},
         Naming{"JapaneseSubstituteInEnglish", "JP", {2019, 5, 6}, "en", {"Substitute Holiday"}},
         Naming{"JapaneseDayBetweenInEnglish", "JP", {2019, 4, 30}, "en", {"Citizens' Holiday"}},
+        Naming{"QuebecLocalIsFrench",
+               "CA-QC",
+               {2024, 5, 20},
+               "local",
+               {"Journée nationale des patriotes"}},
+        Naming{"QuebecInEnglish", "CA-QC", {2024, 5, 20}, "en", {"National Patriots' Day"}},
+        Naming{"CanadaLocalIsEnglish", "CA", {2024, 12, 26}, "local", {"Boxing Day"}},
+        Naming{"CanadaInFrench", "CA", {2024, 12, 26}, "fr_CA", {"Lendemain de Noël"}},
+        Naming{"IrelandLocalIsIrish", "IE", {2024, 3, 17}, "", {"Lá Fhéile Pádraig"}},
+        Naming{"MatarikiInMaori", "NZ", {2024, 6, 28}, "mi", {"Te Rā Aro ki a Matariki"}},
+        Naming{"NoMaoriNameFallsBackToEnglish", "NZ", {2024, 2, 6}, "mi", {"Waitangi Day"}},
         Naming{"SuffixInEnglish",
                "US",
                {2021, 6, 18},
@@ -285,6 +321,26 @@ TEST(Regions, CountryIsTheUnionOfItsStates) {
             (std::vector<std::string>{"2023-1-1 New Year's Day", "2023-1-2 2nd January (partial)",
                                       "2023-1-2 New Year's Day (substitute day) (partial)",
                                       "2023-1-3 New Year's Day (substitute day) (partial)"}));
+  // Australia: Anzac Day in every state (NT and QLD would move it off a
+  // Sunday, but 2024's is a Thursday); the second Monday in March is a
+  // different holiday in each of four states.
+  EXPECT_EQ(Lines(HolidaysBetween(Region("AU"), {2024, 3, 11}, {2024, 3, 11}, "en")),
+            (std::vector<std::string>{
+                "2024-3-11 Canberra Day (partial)", "2024-3-11 Adelaide Cup Day (partial)",
+                "2024-3-11 Eight Hours Day (partial)", "2024-3-11 Labour Day (partial)"}));
+  EXPECT_EQ(Lines(HolidaysBetween(Region("AU"), {2024, 4, 25}, {2024, 4, 25}, "en")),
+            (std::vector<std::string>{"2024-4-25 Anzac Day"}));
+}
+
+// Canada's own region is its federal law: Ontario's Family Day is not in it,
+// Boxing Day (federal, not Quebec's) is, as public.
+TEST(Regions, CanadaIsItsFederalLaw) {
+  EXPECT_TRUE(HolidaysBetween(Region("CA"), {2024, 2, 19}, {2024, 2, 19}, "en").empty());
+  EXPECT_EQ(Lines(HolidaysBetween(Region("CA-ON"), {2024, 2, 19}, {2024, 2, 19}, "en")),
+            (std::vector<std::string>{"2024-2-19 Family Day"}));
+  EXPECT_EQ(Lines(HolidaysBetween(Region("CA"), {2024, 12, 26}, {2024, 12, 26}, "en")),
+            (std::vector<std::string>{"2024-12-26 Boxing Day"}));
+  EXPECT_TRUE(HolidaysBetween(Region("CA-QC"), {2024, 12, 26}, {2024, 12, 26}, "en").empty());
 }
 
 TEST(Regions, NothingBeforeTheFirstKnownYear) {

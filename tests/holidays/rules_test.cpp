@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The rule engine on small tables of its own: each kind of date rule on
 // hand-worked days, the substitution rules where they chain or stop, the
-// language of a substitute's suffix, and the 32-bit ends.
+// language of a substitute's suffix, a country with a federal law of its own,
+// and the 32-bit ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,10 @@ constexpr Rule kEveryKind[] = {
     {.names = "en=Once", .date = Once(2024, 7, 1)},
     {.names = "en=Listed", .date = OnDates(kListed)},
     {.names = "en=Moved day", .date = Fixed(7, 1), .from = 2025, .to = 2027, .moved = kMoved},
+    {.names = "en=Australia Day", .date = MovedOffWeekend(1, 26, 2, 1)},
+    {.names = "en=Canada Day", .date = MovedOffWeekend(7, 1, 0, 1)},
+    {.names = "en=Christmas Day (additional day)", .date = AfterWeekend(12, 25, 2, 2)},
+    {.names = "en=St Brigid's Day", .date = ByWeekday(2, 1, {0, 6, 5, 4, 0, 2, 1})},
 };
 
 constexpr HolidayCountry kKinds = {.code = "ZZ",
@@ -124,7 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
         RuleDay{"Moved2025_OnItsDay", "Moved day", 2025, {"2025-7-1"}},
         RuleDay{"Moved2026_ElsewhereUnderItsName", "Moved day (once)", 2026, {"2026-7-3"}},
         RuleDay{"Moved2026_NotOnItsDay", "Moved day", 2026, {}},
-        RuleDay{"Moved2028_RuleEnded", "Moved day", 2028, {}}));
+        RuleDay{"Moved2028_RuleEnded", "Moved day", 2028, {}},
+        RuleDay{"AustraliaDay2019_SaturdayToMonday", "Australia Day", 2019, {"2019-1-28"}},
+        RuleDay{"AustraliaDay2020_SundayToMonday", "Australia Day", 2020, {"2020-1-27"}},
+        RuleDay{"AustraliaDay2021_OnItsTuesday", "Australia Day", 2021, {"2021-1-26"}},
+        RuleDay{"CanadaDay2018_SundayToMonday", "Canada Day", 2018, {"2018-7-2"}},
+        RuleDay{"CanadaDay2017_StaysOnItsSaturday", "Canada Day", 2017, {"2017-7-1"}},
+        RuleDay{"AdditionalDay2021_MondayAfterSaturday",
+                "Christmas Day (additional day)",
+                2021,
+                {"2021-12-27"}},
+        RuleDay{"AdditionalDay2022_TuesdayAfterSunday",
+                "Christmas Day (additional day)",
+                2022,
+                {"2022-12-27"}},
+        RuleDay{"AdditionalDay2023_NoneAfterAMonday", "Christmas Day (additional day)", 2023, {}},
+        RuleDay{"StBrigid2024_FirstMondayAfterAThursday", "St Brigid's Day", 2024, {"2024-2-5"}},
+        RuleDay{"StBrigid2030_OnAFriday", "St Brigid's Day", 2030, {"2030-2-1"}},
+        RuleDay{"StBrigid2027_OnAMonday", "St Brigid's Day", 2027, {"2027-2-1"}},
+        RuleDay{"StBrigid2026_SundayToMonday", "St Brigid's Day", 2026, {"2026-2-2"}}));
 
 // Far from today a Julian year's Easter falls in another Gregorian year, and
 // where its Gregorian day crosses New Year (every ~49,000 years) a Gregorian
@@ -308,6 +331,36 @@ TEST(Rules, DayBetweenHolidays) {
   EXPECT_EQ(sixth(kBetweenExceptSunday, 2023), "Between");
 }
 
+// A country whose own law has holidays (Canada's federal ones) draws those,
+// from its own first year, and each subdivision its own: not their union.
+constexpr Subdivision kProvinces[] = {{"ZZ-AA", "Aa"}, {"ZZ-BB", "Bb", {}, 2010}};
+constexpr Rule kFederalRules[] = {
+    {.names = "en=Everywhere", .date = Fixed(1, 1)},
+    {.names = "en=Federal and Aa", .date = Fixed(2, 1), .in = "ZZ AA"},
+    {.names = "en=Only Bb", .date = Fixed(3, 1), .in = "BB"},
+};
+constexpr HolidayCountry kFederal = {.code = "ZZ",
+                                     .name = "Federal",
+                                     .languages = "en",
+                                     .firstYear = 2000,
+                                     .subdivisions = kProvinces,
+                                     .rules = kFederalRules,
+                                     .federal = true};
+
+TEST(Rules, FederalLawIsTheCountrysOwn) {
+  const auto names = [](int subdivision, int32_t firstYear) {
+    const RegionInfo region{"ZZ", "Federal", "en", firstYear, &kFederal, subdivision};
+    std::vector<std::string> list;
+    for (const Holiday& h : HolidaysBetween(region, {2024, 1, 1}, {2024, 12, 31}, "en")) {
+      list.push_back(h.name + (h.kind == HolidayKind::kPartial ? " (partial)" : ""));
+    }
+    return list;
+  };
+  EXPECT_EQ(names(-1, 2000), (std::vector<std::string>{"Everywhere", "Federal and Aa"}));
+  EXPECT_EQ(names(0, 2000), (std::vector<std::string>{"Everywhere", "Federal and Aa"}));
+  EXPECT_EQ(names(1, 2010), (std::vector<std::string>{"Everywhere", "Only Bb"}));
+}
+
 // At the 32-bit ends every rule still gives its day (the equinox none), in
 // order and in the year asked for; nothing reaches past the last year.
 TEST(Rules, ThirtyTwoBitEnds) {
@@ -327,9 +380,9 @@ TEST(Rules, ThirtyTwoBitEnds) {
     const bool leap = year == INT32_MIN;
     EXPECT_EQ(std::count(names.begin(), names.end(), "Leap day"), leap ? 1 : 0);
     for (const char* name :
-         {"27 April, not on a Sunday", "Last Sunday of February", "Wednesday before 23 November",
-          "Monday on or before 24 May", "Saturday on or after 20 June", "Monday after 1 January",
-          "Whit Monday"}) {
+         {"27 April, not on a Sunday", "Last Sunday of February", "Wednesday before 23 November", "Monday on or before 24 May",
+          "Saturday on or after 20 June", "Monday after 1 January", "Whit Monday", "Australia Day",
+          "Canada Day", "St Brigid's Day"}) {
       EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
     }
     EXPECT_LE(std::count(names.begin(), names.end(), "Orthodox Good Friday"), 2);

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "fifo_rescue.h"
+#include "save_file_testing.h"
 
 namespace {
 
@@ -551,6 +552,27 @@ TEST_F(SaveIdentity, WorksWithoutPrivileges) {
   EXPECT_EQ(folder.Found(), Sorted({{Kind::kFile, "page.bmp", kNew}}));
 }
 
+// The old file may be gone by the time its attributes are copied: another
+// save renamed its own file over it, or someone removed it. On FUSE file
+// systems a concurrent save's rename makes the old name answer ENOENT for a
+// moment. Once failed the save with that ENOENT; the new file is saved, with
+// the owner and mode the old one had when the save looked at it.
+class SaveWithOldFileGone : public SaveIdentity {
+ protected:
+  void SetUp() override {
+    SaveIdentity::SetUp();
+    SetBeforeCopyingIdentity([](const std::string& oldPath) { ::unlink(oldPath.c_str()); });
+  }
+  void TearDown() override { SetBeforeCopyingIdentity(nullptr); }
+};
+
+TEST_F(SaveWithOldFileGone, BeforeItsAttributesAreCopiedIsNoFailure) {
+  ASSERT_EQ(::chmod(Page().c_str(), 0640), 0);
+  EXPECT_EQ(FailureOf(kNew, Page()), "(saved)");
+  EXPECT_EQ(StatPage().st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.Found(), Sorted({{Kind::kFile, "page.bmp", kNew}}));
+}
+
 // A folder that refuses new entries: a file we may write is written in
 // place (whole, and cut to the new length); one we may not is kept.
 class ReadOnlyFolder : public ::testing::TestWithParam<bool> {};
@@ -778,7 +800,8 @@ class ActingAs {
 };
 
 // A small disk of its own, which fills up quickly: a tmpfs, or ext4 in an
-// image file on a loop device; unmounted when done.
+// image file on a loop device (with no blocks kept back for root, so space
+// given back is anyone's); unmounted when done.
 enum class DiskKind { kTmpfs, kExt4 };
 
 class SmallDisk {
@@ -789,19 +812,23 @@ class SmallDisk {
     const std::string command =
         kind == DiskKind::kTmpfs
             ? "mount -t tmpfs -o size=1M,mode=0755 monthpage-test '" + where_ + "'"
-            : "truncate -s 8M '" + image + "' && mkfs.ext4 -q '" + image + "' && mount -o loop '" +
-                  image + "' '" + where_ + "' 2>/dev/null";
+            : "truncate -s 8M '" + image + "' && mkfs.ext4 -q -m 0 '" + image +
+                  "' && mount -o loop '" + image + "' '" + where_ + "' 2>/dev/null";
     mounted_ = std::system(command.c_str()) == 0;
   }
   ~SmallDisk() {
     if (mounted_) std::system(("umount '" + where_ + "'").c_str());
   }
   bool Mounted() const { return mounted_; }
-  // Writes a filler until the disk refuses more.
-  void Fill() const {
+  // Writes a filler until the disk refuses more, then gives room bytes back.
+  void Fill(size_t room = 0) const {
     const int fd = ::open((where_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     const std::string chunk(4096, 'f');
-    while (fd >= 0 && ::write(fd, chunk.data(), chunk.size()) > 0) {
+    off_t size = 0;
+    ssize_t written = 0;
+    while (fd >= 0 && (written = ::write(fd, chunk.data(), chunk.size())) > 0) size += written;
+    if (fd >= 0 && room > 0) {
+      EXPECT_EQ(::ftruncate(fd, size - static_cast<off_t>(room)), 0);
     }
     if (fd >= 0) ::close(fd);
   }
@@ -815,18 +842,47 @@ class SmallDisk {
 // that the system refuses part-way must still be the old file afterwards:
 // the refusal has to come before the first byte changes.
 enum class Refusal { kSizeLimit, kFullTmpfs, kFullExt4 };
+// The old file: shorter than the new page, or longer but mostly a hole, so
+// that its length says nothing about the blocks it holds.
+enum class OldFile { kShorter, kSparseLonger };
 struct InPlaceCase {
   const char* name;
   Refusal refusal;
+  OldFile old;
+  size_t room;  // left free on a full disk: some, but less than the page needs
   int error;
 };
 
 const InPlaceCase kInPlaceCases[] = {
-    {"SizeLimit", Refusal::kSizeLimit, EFBIG},
-    {"FullTmpfs", Refusal::kFullTmpfs, ENOSPC},
+    {"SizeLimit", Refusal::kSizeLimit, OldFile::kShorter, 0, EFBIG},
+    {"FullTmpfs", Refusal::kFullTmpfs, OldFile::kShorter, 0, ENOSPC},
     // ext4 keeps the blocks it could get when it cannot get them all.
-    {"FullExt4", Refusal::kFullExt4, ENOSPC},
+    {"FullExt4", Refusal::kFullExt4, OldFile::kShorter, 0, ENOSPC},
+    // Once wrote over the old file until the disk ran out, leaving new bytes
+    // then old ones: space was reserved only for a page longer than the old
+    // file, and a sparse file's length is not the blocks it holds.
+    {"FullTmpfsOverSparseFile", Refusal::kFullTmpfs, OldFile::kSparseLonger, 64 * 1024, ENOSPC},
+    {"FullExt4OverSparseFile", Refusal::kFullExt4, OldFile::kSparseLonger, 64 * 1024, ENOSPC},
 };
+
+// 1 MiB, more than the new page, holding a few bytes at each end and a hole between.
+std::string SparseOld() {
+  std::string old(1024 * 1024, '\0');
+  old.replace(0, kOld.size(), kOld);
+  old.replace(old.size() - kOld.size(), kOld.size(), kOld);
+  return old;
+}
+
+void WriteSparse(const std::string& name, const std::string& bytes) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << name << ": " << std::strerror(errno);
+  ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(bytes.size())), 0);
+  const size_t tail = bytes.size() - kOld.size();
+  ASSERT_EQ(::pwrite(fd, bytes.data(), kOld.size(), 0), static_cast<ssize_t>(kOld.size()));
+  ASSERT_EQ(::pwrite(fd, bytes.data() + tail, kOld.size(), static_cast<off_t>(tail)),
+            static_cast<ssize_t>(kOld.size()));
+  ::close(fd);
+}
 
 void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
 
@@ -840,13 +896,18 @@ TEST_P(InPlaceRefused, LeavesTheOldFileWhole) {
                        c.refusal == Refusal::kFullExt4 ? DiskKind::kExt4 : DiskKind::kTmpfs);
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here (loop devices, mkfs.ext4)";
   // Ending part-way into a block, which a careless reservation fills up.
-  const std::string old(100 * 1024 + 1000, 'x');
+  const std::string old =
+      c.old == OldFile::kShorter ? std::string(100 * 1024 + 1000, 'x') : SparseOld();
   const std::string page = folder.Path("disk/page.bmp");
-  Write(page, old);
+  if (c.old == OldFile::kShorter) {
+    Write(page, old);
+  } else {
+    WriteSparse(page, old);
+  }
   ASSERT_EQ(::chmod(page.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(folder.Path("disk").c_str(), 0555), 0);
   ASSERT_EQ(::chmod(folder.Root().c_str(), 0755), 0);
-  if (c.refusal != Refusal::kSizeLimit) disk.Fill();
+  if (c.refusal != Refusal::kSizeLimit) disk.Fill(c.room);
   std::string outcome;
   {
     const SizeLimit limit(c.refusal == Refusal::kSizeLimit ? 64 * 1024 : RLIM_INFINITY);
@@ -854,8 +915,11 @@ TEST_P(InPlaceRefused, LeavesTheOldFileWhole) {
     outcome = FailureOf(kNew, page);
   }
   EXPECT_EQ(outcome, Message(page, c.error));
-  EXPECT_EQ(Shown(Read(page)), Shown(old));
-  EXPECT_TRUE(Read(page) == old);
+  const std::string after = Read(page);
+  EXPECT_EQ(Shown(after), Shown(old));
+  EXPECT_TRUE(after == old)
+      << "first changed byte: "
+      << std::mismatch(after.begin(), after.end(), old.begin(), old.end()).first - after.begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InPlaceRefused, ::testing::ValuesIn(kInPlaceCases),

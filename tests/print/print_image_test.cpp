@@ -14,6 +14,7 @@
 
 #include "pdf_pages.h"
 #include "print_fixture.h"
+#include "print_image.h"
 #include "printing.h"
 
 // Started before the first test so the print system's client library, which reads

@@ -13,6 +13,7 @@
 
 #include "modal_dialog.h"
 #include "print_fixture.h"
+#include "print_image.h"
 #include "printing.h"
 
 namespace {

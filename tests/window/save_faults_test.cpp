@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "../output/fifo_rescue.h"
+#include "fifo_rescue.h"
 #include "main_window.h"
 #include "modal_dialog.h"
 
