@@ -20,7 +20,6 @@ enum Weekday : int8_t { kMonday = 1, kTuesday, kWednesday, kThursday, kFriday, k
 
 enum class DateKind : int8_t {
   kFixed,            // month/day every year (29 February only in leap years)
-  kFixedAvoiding,    // month/day, but offset days from it in a year it falls on weekday
   kNthWeekday,       // the nth weekday of month (nth 1..5; a missing 5th: none that year)
   kLastWeekday,      // the last weekday of month
   kWeekdayNear,      // the weekday before/after/on-or-before/on-or-after month/day
@@ -45,8 +44,7 @@ struct DateRule {
   Weekday weekday = kMonday;
   int8_t nth = 0;
   Relation relation = Relation::kOnOrAfter;
-  int16_t offset = 0;  // days after Easter Sunday, within [-80, 250] so it stays in the year;
-                       // for kFixedAvoiding the shift, within [-7, 7]
+  int16_t offset = 0;  // days after Easter Sunday; within [-80, 250] so it stays in the year
   int32_t year = 0;
   std::span<const CivilDay> dates = {};
   std::array<int8_t, 7> shifts = {};  // kByWeekday's, Monday first: 0..6 days or kNoDay
@@ -56,15 +54,6 @@ constexpr int8_t kNoDay = -1;
 
 constexpr DateRule Fixed(int month, int day) {
   return {.kind = DateKind::kFixed, .month = int8_t(month), .day = int8_t(day)};
-}
-// FixedAvoiding(4, 27, kSunday, -1): 27 April, or the Saturday before where
-// that is a Sunday.
-constexpr DateRule FixedAvoiding(int month, int day, Weekday weekday, int offset) {
-  return {.kind = DateKind::kFixedAvoiding,
-          .month = int8_t(month),
-          .day = int8_t(day),
-          .weekday = weekday,
-          .offset = int16_t(offset)};
 }
 // Nth(3, kMonday, 1): the third Monday of January.
 constexpr DateRule Nth(int nth, Weekday weekday, int month) {

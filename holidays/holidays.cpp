@@ -103,12 +103,6 @@ void RuleDays(const Rule& rule, Year& when, Add add) {
       if (date.day <= DaysInMonth(year, date.month))
         addDay(DayNumber({year, date.month, date.day}));
       return;
-    case DateKind::kFixedAvoiding:
-      if (date.day <= DaysInMonth(year, date.month)) {
-        const int64_t day = DayNumber({year, date.month, date.day});
-        addDay(Weekday(day) == date.weekday ? day + date.offset : day);
-      }
-      return;
     case DateKind::kNthWeekday: {
       const int64_t first = DayNumber({year, date.month, 1});
       const int64_t day = first + (date.weekday - Weekday(first) + 7) % 7 + 7 * (date.nth - 1);

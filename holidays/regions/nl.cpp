@@ -12,6 +12,12 @@ namespace {
 
 using namespace holiday_rules;
 
+// The day, or the Saturday before when it is a Sunday: counted from the day
+// before, which stays where it is a Saturday and moves on by one otherwise.
+constexpr DateRule NotOnSunday(int month, int day) {
+  return ByWeekday(month, day - 1, {1, 1, 1, 1, 1, 0, 1});
+}
+
 constexpr Rule kRules[] = {
     {.names = "nl=Nieuwjaarsdag|en=New Year's Day", .date = Fixed(1, 1)},
     {.names = "nl=Goede Vrijdag|en=Good Friday", .date = Easter(-2)},
@@ -20,12 +26,8 @@ constexpr Rule kRules[] = {
     // The day the monarch's birthday is kept: 30 April (Queen Juliana's birthday,
     // kept by Queen Beatrix) until 2013, 27 April (King Willem-Alexander's) from
     // 2014; by the royal decree of 1980 the Saturday before when it is a Sunday.
-    {.names = "nl=Koninginnedag|en=Queen's Day",
-     .date = FixedAvoiding(4, 30, kSunday, -1),
-     .to = 2013},
-    {.names = "nl=Koningsdag|en=King's Day",
-     .date = FixedAvoiding(4, 27, kSunday, -1),
-     .from = 2014},
+    {.names = "nl=Koninginnedag|en=Queen's Day", .date = NotOnSunday(4, 30), .to = 2013},
+    {.names = "nl=Koningsdag|en=King's Day", .date = NotOnSunday(4, 27), .from = 2014},
     // Every year since 1990.
     {.names = "nl=Bevrijdingsdag|en=Liberation Day", .date = Fixed(5, 5)},
     {.names = "nl=Hemelvaartsdag|en=Ascension Day", .date = Easter(39)},

@@ -179,9 +179,6 @@ TEST(Regions, TablesAreConsistent) {
         case DateKind::kFixed:
           EXPECT_TRUE(exists({2024, d.month, d.day}));
           break;
-        case DateKind::kFixedAvoiding:
-          EXPECT_TRUE(exists({2023, d.month, d.day}) && d.offset >= -7 && d.offset <= 7);
-          break;
         case DateKind::kNthWeekday:
           EXPECT_TRUE(d.nth >= 1 && d.nth <= 5 && d.month >= 1 && d.month <= 12);
           break;

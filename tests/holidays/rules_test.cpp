@@ -24,7 +24,6 @@ constexpr Move kMoved[] = {{{2026, 7, 3}, "en=Moved day (once)"}};
 
 constexpr Rule kEveryKind[] = {
     {.names = "en=Leap day", .date = Fixed(2, 29)},
-    {.names = "en=27 April, not on a Sunday", .date = FixedAvoiding(4, 27, kSunday, -1)},
     {.names = "en=Fifth Friday of March", .date = Nth(5, kFriday, 3)},
     {.names = "en=Last Sunday of February", .date = Last(kSunday, 2)},
     {.names = "en=Wednesday before 23 November",
@@ -88,9 +87,7 @@ TEST_P(RuleDays, OnTheHandWorkedDay) {
 
 // Days from the printed calendar of each year; Whit Monday and the Orthodox
 // Good Friday from the churches' calendars; Victoria Day (Canada) and
-// Midsummer Day (Sweden) are the day-near rules' real users, King's Day (the
-// Netherlands: 27 April, the Saturday before when that is a Sunday) the
-// avoiding rule's.
+// Midsummer Day (Sweden) are the day-near rules' real users.
 INSTANTIATE_TEST_SUITE_P(
     Rules, RuleDays,
     ::testing::Values(
@@ -98,9 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
         RuleDay{"LeapDay2023_None", "Leap day", 2023, {}},
         RuleDay{"LeapDay2100_None", "Leap day", 2100, {}},
         RuleDay{"LeapDay2000", "Leap day", 2000, {"2000-2-29"}},
-        RuleDay{"NotOnSunday2024_ASaturdayStays", "27 April, not on a Sunday", 2024, {"2024-4-27"}},
-        RuleDay{"NotOnSunday2025_SaturdayBefore", "27 April, not on a Sunday", 2025, {"2025-4-26"}},
-        RuleDay{"NotOnSunday2026", "27 April, not on a Sunday", 2026, {"2026-4-27"}},
         RuleDay{"FifthFriday2024", "Fifth Friday of March", 2024, {"2024-3-29"}},
         RuleDay{"FifthFriday2023_LastDayOfMonth", "Fifth Friday of March", 2023, {"2023-3-31"}},
         RuleDay{"FifthFriday2025_None", "Fifth Friday of March", 2025, {}},
@@ -380,7 +374,7 @@ TEST(Rules, ThirtyTwoBitEnds) {
     const bool leap = year == INT32_MIN;
     EXPECT_EQ(std::count(names.begin(), names.end(), "Leap day"), leap ? 1 : 0);
     for (const char* name :
-         {"27 April, not on a Sunday", "Last Sunday of February", "Wednesday before 23 November", "Monday on or before 24 May",
+         {"Last Sunday of February", "Wednesday before 23 November", "Monday on or before 24 May",
           "Saturday on or after 20 June", "Monday after 1 January", "Whit Monday", "Australia Day",
           "Canada Day", "St Brigid's Day"}) {
       EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
