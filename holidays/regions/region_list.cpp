@@ -7,7 +7,9 @@
 //     proclamation, one-off days, substitutes), us.cpp (no subdivisions),
 //     jp.cpp (names in another script, several substitution rules by date),
 //     au.cpp (states whose laws move or add a day after a weekend, holiday by
-//     holiday) or ca.cpp (a federal law beside the provinces' own).
+//     holiday), ca.cpp (a federal law beside the provinces' own), ch.cpp
+//     (days only part of a country keeps, partial, without subdivisions) or
+//     gr.cpp (the Orthodox Easter, a day a minister moves year by year).
 //     It holds the subdivisions, the rules (each citing the law or official
 //     list it comes from; names in English and in the local language of every
 //     region the rule holds in), the substitution rules, and the first year
