@@ -3,7 +3,7 @@
 // month, what a month page asks for (HolidaysMonth/<region>). DE-BY is a
 // state with no substitutes, JP has substitutes and days between holidays,
 // DE is the union of sixteen states, AU of eight with days added after
-// weekends.
+// weekends, GR has its Easter days by the Julian computus.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -29,7 +29,7 @@ void Month(benchmark::State& state, const char* code) {
 }
 
 void Register() {
-  for (const char* code : {"DE-BY", "JP", "DE", "GB-SCT", "US", "AU"}) {
+  for (const char* code : {"DE-BY", "JP", "DE", "GB-SCT", "US", "AU", "GR"}) {
     benchmark::RegisterBenchmark((std::string("HolidaysYear/") + code).c_str(), Year, code)
         ->Unit(benchmark::kMicrosecond);
   }

@@ -7,7 +7,9 @@
 //     proclamation, one-off days, substitutes), us.cpp (no subdivisions),
 //     jp.cpp (names in another script, several substitution rules by date),
 //     au.cpp (states whose laws move or add a day after a weekend, holiday by
-//     holiday) or ca.cpp (a federal law beside the provinces' own).
+//     holiday), ca.cpp (a federal law beside the provinces' own), ch.cpp
+//     (days only part of a country keeps, partial, without subdivisions) or
+//     gr.cpp (the Orthodox Easter, a day a minister moves year by year).
 //     It holds the subdivisions, the rules (each citing the law or official
 //     list it comes from; names in English and in the local language of every
 //     region the rule holds in), the substitution rules, and the first year
@@ -24,29 +26,64 @@
 // rules_test.cpp.
 #include "region_list.h"
 
+extern const HolidayCountry kHolidaysAT;
 extern const HolidayCountry kHolidaysAU;
+extern const HolidayCountry kHolidaysBE;
 extern const HolidayCountry kHolidaysBR;
 extern const HolidayCountry kHolidaysCA;
+extern const HolidayCountry kHolidaysCH;
+extern const HolidayCountry kHolidaysCZ;
 extern const HolidayCountry kHolidaysDE;
+extern const HolidayCountry kHolidaysDK;
+extern const HolidayCountry kHolidaysES;
+extern const HolidayCountry kHolidaysFI;
+extern const HolidayCountry kHolidaysFR;
 extern const HolidayCountry kHolidaysGB;
+extern const HolidayCountry kHolidaysGR;
 extern const HolidayCountry kHolidaysIE;
+extern const HolidayCountry kHolidaysIT;
 extern const HolidayCountry kHolidaysJP;
+extern const HolidayCountry kHolidaysLU;
+extern const HolidayCountry kHolidaysNL;
+extern const HolidayCountry kHolidaysNO;
 extern const HolidayCountry kHolidaysNZ;
+extern const HolidayCountry kHolidaysPL;
+extern const HolidayCountry kHolidaysPT;
+extern const HolidayCountry kHolidaysSE;
 extern const HolidayCountry kHolidaysUS;
 
 namespace {
 
+// One country a line, so that adding one touches one line.
+// clang-format off
 constexpr const HolidayCountry* kCountries[] = {
+    &kHolidaysAT,
     &kHolidaysAU,
+    &kHolidaysBE,
     &kHolidaysBR,
     &kHolidaysCA,
+    &kHolidaysCH,
+    &kHolidaysCZ,
     &kHolidaysDE,
+    &kHolidaysDK,
+    &kHolidaysES,
+    &kHolidaysFI,
+    &kHolidaysFR,
     &kHolidaysGB,
+    &kHolidaysGR,
     &kHolidaysIE,
+    &kHolidaysIT,
     &kHolidaysJP,
+    &kHolidaysLU,
+    &kHolidaysNL,
+    &kHolidaysNO,
     &kHolidaysNZ,
+    &kHolidaysPL,
+    &kHolidaysPT,
+    &kHolidaysSE,
     &kHolidaysUS,
 };
+// clang-format on
 
 }  // namespace
 

@@ -93,6 +93,26 @@ TEST(Regions, ListWithFirstKnownYears) {
                        "NZ 2005"}));
 }
 
+// The countries of continental Europe as `--holidays list` shows them: name,
+// languages (the local one first) and the first year of known law, each
+// year the one its table's head comment gives the reason for.
+TEST(Regions, ContinentalEuropeListed) {
+  std::vector<std::string> lines;
+  for (const char* code : {"AT", "BE", "CH", "CZ", "DK", "ES", "FI", "FR", "GR", "IT", "LU", "NL",
+                           "NO", "PL", "PT", "SE"}) {
+    const RegionInfo& r = Region(code);
+    lines.push_back(std::string(r.code) + " " + std::string(r.name) + " " +
+                    std::string(r.languages) + " " + std::to_string(r.firstYear));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "AT Austria de 1967", "BE Belgium nl,fr,de 1975",
+                       "CH Switzerland de,fr,it 1994", "CZ Czechia cs 2001", "DK Denmark da 1771",
+                       "ES Spain es 1990", "FI Finland fi,sv 1991", "FR France fr 1982",
+                       "GR Greece el 2012", "IT Italy it 1978", "LU Luxembourg lb,fr,de 2007",
+                       "NL Netherlands nl 1990", "NO Norway nb 1947", "PL Poland pl 1990",
+                       "PT Portugal pt 2009", "SE Sweden sv 1990"}));
+}
+
 TEST(Regions, FoundByCodeInAnyCase) {
   EXPECT_EQ(&Region("de-by"), &Region("DE-BY"));
   EXPECT_EQ(Region("gb-sct").name, "Scotland");
@@ -258,6 +278,23 @@ INSTANTIATE_TEST_SUITE_P(
                {2021, 6, 18},
                "de",
                {"Juneteenth National Independence Day (observed)"}}));
+
+// Countries with several official languages name each holiday in each of them.
+INSTANTIATE_TEST_SUITE_P(
+    ContinentalEurope, Namings,
+    ::testing::Values(
+        Naming{"BelgiumLocalIsDutch", "BE", {2024, 7, 21}, "local", {"Nationale feestdag"}},
+        Naming{"BelgiumFrench", "BE", {2024, 7, 21}, "fr_BE.UTF-8", {"Fête nationale"}},
+        Naming{"BelgiumGerman", "BE", {2024, 7, 21}, "de_BE", {"Nationalfeiertag"}},
+        Naming{"SwitzerlandLocalIsGerman", "CH", {2024, 8, 1}, "local", {"Bundesfeiertag"}},
+        Naming{"SwitzerlandFrench", "CH", {2024, 8, 1}, "fr_CH", {"Fête nationale"}},
+        Naming{"SwitzerlandItalian", "CH", {2024, 8, 1}, "it_CH", {"Festa nazionale"}},
+        Naming{"LuxembourgLocalIsLuxembourgish", "LU", {2024, 6, 23}, "", {"Nationalfeierdag"}},
+        Naming{"LuxembourgGerman", "LU", {2024, 6, 23}, "de_LU", {"Nationalfeiertag"}},
+        Naming{"LuxembourgTwoOnOneDay", "LU", {2024, 5, 9}, "en", {"Europe Day", "Ascension Day"}},
+        Naming{"FinlandSwedish", "FI", {2024, 6, 22}, "sv_FI", {"Midsommardagen"}},
+        Naming{"NorwegianNynorskFallsBackToBokmal", "NO", {2024, 5, 17}, "nn_NO", {"Grunnlovsdag"}},
+        Naming{"GreekInEnglish", "GR", {2024, 5, 7}, "en", {"Labour Day"}}));
 
 // A country with states: what all of them keep is public, what some keep partial.
 TEST(Regions, CountryIsTheUnionOfItsStates) {
