@@ -13,8 +13,6 @@
 
 namespace {
 
-const char kZoneDatabase[] = "/usr/share/zoneinfo/";
-
 std::string ReadAll(int fd, const std::string& name) {
   std::string bytes;
   char buffer[1 << 16];
@@ -65,18 +63,6 @@ std::vector<EventSource> ReadEventFiles(const std::vector<std::string>& files) {
     ::close(fd);
   }
   return sources;
-}
-
-bool TimeZoneKnown(const std::string& name) {
-  if (name == "UTC") return true;
-  if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
-  const std::string path = kZoneDatabase + name;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char magic[4] = {};
-  const bool zone = ::read(fd, magic, 4) == 4 && std::memcmp(magic, "TZif", 4) == 0;
-  ::close(fd);
-  return zone;
 }
 
 std::string LocalTimeZone() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "event_types.h"
+#include "zone_names.h"
 
 // The largest calendar file read: a year of a busy calendar is well under a
 // mebibyte, so a larger file is almost surely not a calendar.
@@ -16,10 +17,6 @@ inline constexpr long long kMaxEventFileBytes = 64LL << 20;
 // "FILE: reason" for a file that cannot be read (the system's reason) or is
 // larger than kMaxEventFileBytes.
 std::vector<EventSource> ReadEventFiles(const std::vector<std::string>& files);
-
-// Whether name is a time zone of the system's database, such as
-// "Europe/Berlin" or "UTC" (a plain name, no path of its own).
-bool TimeZoneKnown(const std::string& name);
 
 // The zone times are shown in without --timezone: TZ's (":Europe/Berlin" and
 // a path into the zone database count too), else the one /etc/localtime

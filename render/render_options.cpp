@@ -112,7 +112,7 @@ std::string EventFileNamed(const std::string& file) {
 
 std::string TimeZoneNamed(const std::string& zone) {
   if (!TimeZoneKnown(zone)) {
-    throw UsageError("unknown time zone '" + zone + "' (a name such as Europe/Berlin, or UTC)");
+    throw UsageError(UnknownZoneMessage(zone));
   }
   return zone;
 }

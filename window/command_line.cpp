@@ -118,7 +118,7 @@ CommandLine Parse(int argc, char** argv) {
       if (line.request == Request::kWrong) return line;
       if (!TimeZoneKnown(value)) {
         line.request = Request::kWrong;
-        line.wrong = "unknown time zone '" + value + "' (a name such as Europe/Berlin, or UTC)";
+        line.wrong = UnknownZoneMessage(value);
         return line;
       }
       line.timeZone = value;

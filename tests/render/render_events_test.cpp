@@ -157,6 +157,12 @@ const BadCase kBad[] = {
      "FILE:2: BEGIN:VEVENT is never ended"},
     {"UnknownZone", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", "Mars/Olympus_Mons"},
      "unknown time zone 'Mars/Olympus_Mons' (a name such as Europe/Berlin, or UTC)"},
+    // Zone names are quoted as the shell would write them and shortened: a
+    // newline split the message in two, 5,000 characters were all echoed.
+    {"ZoneWithANewline", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", "Europe/\nBerlin"},
+     "unknown time zone $'Europe/\\nBerlin' (a name such as Europe/Berlin, or UTC)"},
+    {"VeryLongZone", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", QString(5000, 'x')},
+     "unknown time zone '" + std::string(60, 'x') + "\u2026' (a name such as Europe/Berlin, or UTC)"},
 };
 
 class BadEvents : public RenderProcess, public testing::WithParamInterface<BadCase> {};
