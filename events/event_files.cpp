@@ -38,6 +38,21 @@ std::string ZoneOfPath(const std::string& path) {
   return at == std::string::npos ? std::string() : path.substr(at + marker.size());
 }
 
+// TZ as the C library reads it: without its leading ':', and a path into
+// the zone database (or a link to one, as /etc/localtime is) as the zone's
+// name.
+std::string ZoneOfTz(const char* tz) {
+  std::string name = tz;
+  if (!name.empty() && name.front() == ':') name.erase(0, 1);
+  if (name.empty()) return "UTC";
+  if (name.front() == '/') {
+    char resolved[PATH_MAX];
+    const std::string zone = ZoneOfPath(::realpath(name.c_str(), resolved) ? resolved : name);
+    if (TimeZoneKnown(zone)) return zone;
+  }
+  return name;
+}
+
 }  // namespace
 
 std::vector<EventSource> ReadEventFiles(const std::vector<std::string>& files) {
@@ -66,13 +81,7 @@ std::vector<EventSource> ReadEventFiles(const std::vector<std::string>& files) {
 }
 
 std::string LocalTimeZone() {
-  if (const char* tz = std::getenv("TZ")) {
-    std::string name = tz;
-    if (!name.empty() && name.front() == ':') name.erase(0, 1);
-    if (name.empty()) return "UTC";
-    if (name.front() == '/') name = ZoneOfPath(name);
-    if (TimeZoneKnown(name)) return name;
-  }
+  if (const char* tz = std::getenv("TZ")) return ZoneOfTz(tz);
   char target[PATH_MAX];
   const ssize_t n = ::readlink("/etc/localtime", target, sizeof target - 1);
   if (n > 0) {
@@ -80,4 +89,16 @@ std::string LocalTimeZone() {
     if (TimeZoneKnown(name)) return name;
   }
   return "UTC";
+}
+
+std::string ZoneProblem(const std::string& zone) {
+  if (TimeZoneKnown(zone)) return "";
+  const char* tz = std::getenv("TZ");
+  if (tz && ZoneOfTz(tz) == zone) {
+    // Qt and libical know zones by name only; a POSIX rule would have to be
+    // followed by the C library's clock, which shows no other zone beside it.
+    return "TZ " + QuotedZoneName(tz) +
+           " is not a zone name this program can show times in; give --timezone ZONE";
+  }
+  return UnknownZoneMessage(zone);
 }

@@ -20,5 +20,11 @@ std::vector<EventSource> ReadEventFiles(const std::vector<std::string>& files);
 
 // The zone times are shown in without --timezone: TZ's (":Europe/Berlin" and
 // a path into the zone database count too), else the one /etc/localtime
-// links to, else "UTC".
+// links to, else "UTC". A TZ that names no zone of the database (a POSIX
+// rule such as "UTC+5", or an unknown name) is returned as it is: reading
+// events in it is refused with a message naming TZ (ZoneProblem).
 std::string LocalTimeZone();
+
+// Why events cannot be shown in zone, or "" when they can: an unknown name,
+// or the TZ that LocalTimeZone returned as it is.
+std::string ZoneProblem(const std::string& zone);

@@ -190,6 +190,48 @@ TEST_P(BadEvents, ExitTwoAndNothingWritten) {
 INSTANTIATE_TEST_SUITE_P(Render, BadEvents, testing::ValuesIn(kBad),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Without --timezone, TZ names the zone: by its name, with ':' before it, or
+// as a path into the zone database. A POSIX rule (UTC+5, with summer time or
+// without) or a name the database lacks was replaced by the system's zone
+// without a word; it is refused (exit status 2, nothing written), naming TZ
+// and --timezone, which still overrides it. Asia/Tokyo is UTC+9 all year.
+TEST_F(RenderProcess, TzNamesTheZoneOrIsRefused) {
+  const QString ics = PathOf("call.ics");
+  QFile file(ics);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270310T010000Z\nSUMMARY:Call\n"
+             "END:VEVENT\nEND:VCALENDAR\n");
+  file.close();
+  const Result tokyo =
+      Render({"--events", ics, "--timezone", "Asia/Tokyo", "2027", "3", PathOf("tokyo.png")});
+  ASSERT_EQ(tokyo.exitCode, 0) << tokyo.err;
+  QFile expected(PathOf("tokyo.png"));
+  ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+  const QByteArray tokyoPage = expected.readAll();
+  for (const char* tz : {"Asia/Tokyo", ":Asia/Tokyo", "/usr/share/zoneinfo/Asia/Tokyo"}) {
+    const Result run = RunBare(MONTHPAGE_RENDER, {"--events", ics, "2027", "3", PathOf("tz.png")},
+                               {}, {}, {QString("TZ=") + tz});
+    EXPECT_EQ(run.exitCode, 0) << tz << run.err;
+    QFile page(PathOf("tz.png"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << tz;
+    EXPECT_EQ(page.readAll(), tokyoPage) << tz;
+    QFile::remove(PathOf("tz.png"));
+  }
+  for (const char* tz : {"UTC+5", "CET-1CEST,M3.5.0,M10.5.0/3", "Mars/Olympus_Mons"}) {
+    const Result run = RunBare(MONTHPAGE_RENDER, {"--events", ics, "2027", "3", PathOf("tz.png")},
+                               {}, {}, {QString("TZ=") + tz});
+    EXPECT_EQ(run.exitCode, 2) << tz;
+    EXPECT_EQ(run.err,
+              std::string("monthpage-render: TZ '") + tz +
+                  "' is not a zone name this program can show times in; give --timezone ZONE\n");
+    EXPECT_FALSE(QFile::exists(PathOf("tz.png"))) << tz;
+    const Result overridden = RunBare(
+        MONTHPAGE_RENDER, {"--events", ics, "--timezone", "UTC", "2027", "3", PathOf("utc.png")},
+        {}, {}, {QString("TZ=") + tz});
+    EXPECT_EQ(overridden.exitCode, 0) << tz << overridden.err;
+  }
+}
+
 // libical brings ICU, GLib and Berkeley DB with it: a run without events
 // must not load it, a run with them must (through the events module).
 TEST_F(RenderProcess, LibicalIsLoadedOnlyForEvents) {
