@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +57,9 @@ std::string ZoneOfTz(const char* tz) {
 }  // namespace
 
 std::vector<EventSource> ReadEventFiles(const std::vector<std::string>& files) {
+  if (std::count(files.begin(), files.end(), "-") > 1) {
+    throw EventsError("standard input can be read only once, but --events - is given twice");
+  }
   std::vector<EventSource> sources;
   for (const std::string& file : files) {
     if (file == "-") {

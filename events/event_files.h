@@ -13,9 +13,9 @@
 // mebibyte, so a larger file is almost surely not a calendar.
 inline constexpr long long kMaxEventFileBytes = 64LL << 20;
 
-// The bytes of each file in turn; "-" is standard input. Throws EventsError
-// "FILE: reason" for a file that cannot be read (the system's reason) or is
-// larger than kMaxEventFileBytes.
+// The bytes of each file in turn; "-" is standard input, which can be named
+// once. Throws EventsError "FILE: reason" for a file that cannot be read
+// (the system's reason) or is larger than kMaxEventFileBytes.
 std::vector<EventSource> ReadEventFiles(const std::vector<std::string>& files);
 
 // The zone times are shown in without --timezone: TZ's (":Europe/Berlin" and

@@ -163,6 +163,9 @@ const BadCase kBad[] = {
      "unknown time zone $'Europe/\\nBerlin' (a name such as Europe/Berlin, or UTC)"},
     {"VeryLongZone", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", QString(5000, 'x')},
      "unknown time zone '" + std::string(60, 'x') + "\u2026' (a name such as Europe/Berlin, or UTC)"},
+    // Standard input is used up by its first reading.
+    {"StandardInputTwice", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--events", "-", "--events", "-"},
+     "standard input can be read only once, but --events - is given twice"},
 };
 
 class BadEvents : public RenderProcess, public testing::WithParamInterface<BadCase> {};
