@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -233,6 +234,32 @@ TEST_F(RenderProcess, TzNamesTheZoneOrIsRefused) {
         {}, {}, {QString("TZ=") + tz});
     EXPECT_EQ(overridden.exitCode, 0) << tz << overridden.err;
   }
+}
+
+// A day of 86,400 events, one a second: its cell shows three and counts the
+// rest as "+9999" at most, which fits; "+86397" did not and was cut.
+TEST_F(RenderProcess, ACountTooLargeForItsCellIsCapped) {
+  const QString ics = PathOf("ticks.ics");
+  QFile file(ics);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270310T000000Z\n"
+             "RRULE:FREQ=SECONDLY;COUNT=86400\nSUMMARY:Tick\nEND:VEVENT\nEND:VCALENDAR\n");
+  file.close();
+  const QString pdf = PathOf("ticks.pdf");
+  const Result run = Render({"--events", ics, "--timezone", "UTC", "2027", "3", pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::vector<Word>> pages = PdfWords(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const Cell cell = CellOf(2027, 3, 10);
+  std::vector<std::string> inCell;
+  for (const Word& word : pages[0]) {
+    if (word.xMin >= cell.left && word.xMax <= cell.right && word.yMin >= cell.top &&
+        word.yMax <= cell.bottom) {
+      inCell.push_back(word.text);
+    }
+  }
+  EXPECT_NE(std::find(inCell.begin(), inCell.end(), "+9999"), inCell.end())
+      << ::testing::PrintToString(inCell);
 }
 
 // libical brings ICU, GLib and Berkeley DB with it: a run without events
