@@ -16,6 +16,12 @@ namespace {
 
 std::string ReadAll(int fd, const std::string& name) {
   std::string bytes;
+  // A file's whole size at once: growing by doubling would hold up to twice
+  // its size for a moment.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxEventFileBytes) {
+    bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
+  }
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
