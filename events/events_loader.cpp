@@ -13,6 +13,7 @@ EventsByDay ReadEvents(const std::vector<std::string>& files, const std::string&
 
 EventsByDay EventsOf(const std::vector<EventSource>& sources, const std::string& zone,
                      CivilDay first, CivilDay last) {
+  if (const std::string problem = ZoneProblem(zone); !problem.empty()) throw EventsError(problem);
   const EventsModule* module = nullptr;
   try {
     module = &LoadModule<EventsModule>();

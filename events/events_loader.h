@@ -10,7 +10,8 @@
 // Reads the files ("-" is standard input) and returns their events on the
 // days from first to last, times shown in zone. Loads the events module the
 // first time; throws EventsError for a file that cannot be read or is not
-// iCalendar, and for a module that cannot be loaded.
+// iCalendar, for a zone it cannot show times in (ZoneProblem), and for a
+// module that cannot be loaded.
 EventsByDay ReadEvents(const std::vector<std::string>& files, const std::string& zone,
                        CivilDay first, CivilDay last);
 

@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: MIT
 // iCalendar text to events per day, with libical doing the parsing, the
 // recurrence rules and the time zones.
+//
+// The text is first checked line by line (a linear pass that notes where
+// each event and each VTIMEZONE is); then each event is given to libical on
+// its own, with only the lines the reader uses, and freed once its days are
+// placed. So memory grows with the events, not with libical's copy of the
+// whole file (up to 3 KB a line, whatever its length), and a line the reader
+// does not use costs one look, however long it is.
 #include "ical_reader.h"
 
 #include <libical/ical.h>
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
+
+#include "zone_names.h"
 
 namespace {
 
@@ -19,6 +34,12 @@ constexpr int64_t kSecondsPerDay = 86400;
 // (Pacific/Kiritimati is UTC+14, Etc/GMT+12 is UTC-12): a margin of two days
 // around the pages keeps every instance that can reach them.
 constexpr int64_t kMarginDays = 2;
+// libical lists a zone's changes up to this year at most.
+constexpr int kLastZoneYear = 2582;
+// The most VTIMEZONEs one calendar may define.
+constexpr std::size_t kMaxZones = 1000;
+// What of a summary is given to libical: the rest could never be shown.
+constexpr std::size_t kFedSummaryBytes = 1024;
 
 std::string Upper(std::string_view text) {
   std::string out(text);
@@ -26,85 +47,277 @@ std::string Upper(std::string_view text) {
   return out;
 }
 
-// What the line check found: the line of every BEGIN:VEVENT in order, and
-// where each event ends, so that a fault libical reports inside an event can
-// be given a line.
-struct EventLines {
-  int begin = 0;
-  int end = 0;
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// A count for a message: "100,000".
+std::string Thousands(long n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), ",");
+  }
+  return digits;
+}
+
+// ---- Lines -----------------------------------------------------------------
+
+// A calendar's text and how its lines end: LF, with a CR before it dropped;
+// or, in a file whose first line ends in CR alone (old Macs), CR, LF or both.
+struct Text {
+  std::string_view bytes;
+  bool crEnds = false;
+  std::size_t start = 0;  // past a UTF-8 byte order mark
 };
 
-struct Lines {
-  std::vector<std::string_view> text;  // physical lines, without their CR LF
-  std::vector<EventLines> events;
+Text TextOf(const std::string& bytes) {
+  Text text{bytes, false, 0};
+  if (text.bytes.substr(0, 3) == "\xEF\xBB\xBF") text.start = 3;
+  const std::size_t end = text.bytes.find_first_of("\r\n", text.start);
+  text.crEnds = end != std::string_view::npos && text.bytes[end] == '\r' &&
+                (end + 1 == text.bytes.size() || text.bytes[end + 1] != '\n');
+  return text;
+}
+
+// The physical lines of text from offset `from` to offset `to`, each
+// without its line end; the first has the number `number`.
+class PhysicalLines {
+ public:
+  PhysicalLines(const Text& text, std::size_t from, std::size_t to, int number)
+      : text_(text), at_(from), to_(to), next_(number) {}
+
+  bool Next(std::string_view& line) {
+    if (at_ >= to_) return false;
+    const char* base = text_.bytes.data();
+    std::size_t end = to_;
+    if (text_.crEnds) {
+      for (std::size_t i = at_; i < to_; ++i) {
+        if (base[i] == '\r' || base[i] == '\n') {
+          end = i;
+          break;
+        }
+      }
+    } else if (const void* found = std::memchr(base + at_, '\n', to_ - at_)) {
+      end = static_cast<std::size_t>(static_cast<const char*>(found) - base);
+    }
+    line = std::string_view(base + at_, end - at_);
+    number_ = next_++;
+    at_ = end + 1;
+    if (text_.crEnds && end + 1 < to_ && base[end] == '\r' && base[end + 1] == '\n') ++at_;
+    at_ = std::min(at_, to_);
+    if (!text_.crEnds && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
+  }
+  std::size_t Position() const { return at_; }
+  int Number() const { return number_; }
+
+ private:
+  const Text& text_;
+  std::size_t at_;
+  std::size_t to_;
+  int next_;
+  int number_ = 0;
+};
+
+// The content lines of text from `from` to `to`: a line that begins with a
+// blank carries on the one before it (folding), and lines of blanks alone
+// are passed over.
+class ContentLines {
+ public:
+  ContentLines(const Text& text, std::size_t from, std::size_t to, int number)
+      : text_(text), lines_(text, from, to, number) {}
+
+  // Moves to the next content line; false after the last.
+  bool Next() {
+    if (!pending_) {
+      scanNul_ = 0;
+      if (!ReadNonBlank()) return false;
+    }
+    pending_ = false;
+    nul_ = scanNul_;
+    first_ = line_;
+    number_ = lineNumber_;
+    begin_ = lineStart_;
+    end_ = lines_.Position();
+    // The lines after it: its folds, or the next content line, read ahead
+    // (a NUL byte there is that line's).
+    for (scanNul_ = 0; ReadNonBlank(); scanNul_ = 0) {
+      if (!Blank(line_.front())) {
+        pending_ = true;
+        break;
+      }
+      if (nul_ == 0) nul_ = scanNul_;
+      end_ = lines_.Position();
+    }
+    return true;
+  }
+
+  int Number() const { return number_; }
+  // Where its first physical line starts.
+  std::size_t Begin() const { return begin_; }
+  std::string_view First() const { return first_; }
+  // Whether it begins with a blank: a fold with no line before it.
+  bool Folded() const { return Blank(first_.front()); }
+  // Just past its last physical line.
+  std::size_t End() const { return end_; }
+  // The first physical line with a NUL byte, among this line's own and the
+  // blank ones before it; 0 if none.
+  int NulLine() const { return nul_; }
+
+  // Its text unfolded into out, cut after limit bytes.
+  void Unfold(std::string& out, std::size_t limit = std::string::npos) const {
+    out.clear();
+    PhysicalLines lines(text_, begin_, end_, number_);
+    std::string_view line;
+    bool first = true;
+    while (out.size() < limit && lines.Next(line)) {
+      if (!first) {
+        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        line.remove_prefix(1);
+      }
+      first = false;
+      out.append(line.substr(0, limit - out.size()));
+    }
+  }
+
+  // Whether its unfolded text holds c.
+  bool Holds(char c) const {
+    PhysicalLines lines(text_, begin_, end_, number_);
+    std::string_view line;
+    while (lines.Next(line)) {
+      if (line.find(c) != std::string_view::npos) return true;
+    }
+    return false;
+  }
+
+ private:
+  bool ReadNonBlank() {
+    while (true) {
+      const std::size_t start = lines_.Position();
+      if (!lines_.Next(line_)) return false;
+      if (scanNul_ == 0 && line_.find('\0') != std::string_view::npos) scanNul_ = lines_.Number();
+      if (line_.find_first_not_of(" \t") == std::string_view::npos) continue;
+      lineStart_ = start;
+      lineNumber_ = lines_.Number();
+      return true;
+    }
+  }
+
+  const Text& text_;
+  PhysicalLines lines_;
+  bool pending_ = false;
+  std::string_view line_;  // the last non-blank physical line read
+  std::size_t lineStart_ = 0;
+  int lineNumber_ = 0;
+  std::string_view first_;
+  int number_ = 0;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  int nul_ = 0;
+  int scanNul_ = 0;  // of the lines read since the last content line began
+};
+
+// A content line's name, upper case, from its first bytes: up to the first
+// ';' or ':'.
+std::string NameOf(std::string_view head) {
+  return Upper(head.substr(0, head.find_first_of(";:")));
+}
+
+// Where the parameters end and the value begins: the first ':' outside
+// double quotes, or the last one for a date list (libical reads a TZID with
+// a colon in it, as Google writes "TZID=GMT+05:30", up to the last).
+std::size_t ValueColon(std::string_view line, bool last) {
+  std::size_t found = std::string_view::npos;
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    if (line[i] == ':' && !quoted) {
+      found = i;
+      if (!last) break;
+    }
+  }
+  return found;
+}
+
+// ---- The shape of the file -------------------------------------------------
+
+// Where a component is in the text: from its BEGIN line to just past its END
+// line. Offsets fit 32 bits: a calendar file is at most 64 MiB.
+struct Block {
+  uint32_t begin = 0;
+  uint32_t end = 0;
+  int line = 0;           // of its BEGIN
+  bool override = false;  // a VEVENT with RECURRENCE-ID: it changes an instance
+};
+
+// In deques: a vector's growth would hold its old and new copies at once.
+struct CalendarBlocks {
+  std::deque<Block> events;  // the VEVENTs directly inside the VCALENDAR
+  std::deque<Block> zones;   // its VTIMEZONEs
 };
 
 // libical reads almost anything and drops what it cannot use, so the shape
 // of the file is checked first, line by line: it must begin with
 // BEGIN:VCALENDAR, every content line must be NAME:VALUE, and BEGIN and END
 // must pair up. That gives the user a line number for the common faults.
-Lines CheckLines(const std::string& name, const std::string& text) {
-  Lines lines;
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.text.push_back(line);
-    at = end + 1;
+// Text after the last END:VCALENDAR is passed over, unless another calendar
+// begins there.
+std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text) {
+  const std::string_view bytes = text.bytes;
+  if (bytes.size() >= UINT32_MAX) throw EventsError(name + ": too large");
+  // UTF-16 is full of NUL bytes, but deserves its own name: "BEGIN" with a
+  // zero byte after (or before) each letter, or a byte order mark.
+  const auto at = [&](std::size_t i) { return i < bytes.size() ? bytes[i] : '\x01'; };
+  if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF" ||
+      (at(0) != 0 && at(1) == 0 && at(2) != 0 && at(3) == 0) ||
+      (at(0) == 0 && at(1) != 0 && at(2) == 0 && at(3) != 0)) {
+    throw EventsError(name + ": UTF-16 text; save the calendar as UTF-8");
   }
 
+  std::vector<CalendarBlocks> calendars;
   struct Open {
     std::string name;
     int line;
+    std::size_t begin;
+    bool override;
   };
   std::vector<Open> open;
   bool started = false;
   bool ended = false;
-  // A content line may be folded: the lines after it that begin with a
-  // blank carry on its text, so it is checked when the next one begins.
-  std::string pending;
-  int pendingLine = 0;
-  const auto checkPending = [&] {
-    if (pendingLine == 0) return;
-    if (pending.find(':') == std::string::npos) {
-      throw EventsError(name, pendingLine,
-                        "not a NAME:VALUE line: '" + ValidUtf8(pending.substr(0, 40)) + "'");
+  std::string head;
+  ContentLines lines(text, text.start, bytes.size(), 1);
+  while (lines.Next()) {
+    const int number = lines.Number();
+    if (lines.NulLine() != 0) {
+      throw EventsError(name, lines.NulLine(), "a NUL byte, which iCalendar text cannot hold");
     }
-    pendingLine = 0;
-  };
-  for (std::size_t i = 0; i < lines.text.size(); ++i) {
-    std::string_view line = lines.text[i];
-    const int number = static_cast<int>(i) + 1;
-    if (i == 0 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
-    if (line.find('\0') != std::string_view::npos) {
-      throw EventsError(name, number, "a NUL byte, which iCalendar text cannot hold");
+    if (lines.Folded()) break;  // before the calendar: reported below as not iCalendar
+    lines.Unfold(head, 40);
+    const std::string property = NameOf(head);
+    std::string upper;
+    if (property == "BEGIN" || property == "END") {
+      lines.Unfold(upper);
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-    if (line.front() == ' ' || line.front() == '\t') {
-      if (!started) break;  // reported below as not iCalendar
-      if (pendingLine != 0 && pending.size() < 200) pending.append(line.substr(1));
-      continue;
-    }
-    checkPending();
-    // Only BEGIN and END lines matter here; the others are not copied.
-    const bool marks = line.size() >= 4 && (std::toupper(static_cast<unsigned char>(line[0])) == 'B' ||
-                                            std::toupper(static_cast<unsigned char>(line[0])) == 'E');
-    const std::string upper = marks ? Upper(line) : std::string();
     if (!started) {
       if (upper != "BEGIN:VCALENDAR") break;
       started = true;
     }
     if (ended && upper != "BEGIN:VCALENDAR") continue;  // text after the calendar
     ended = false;
-    pending.assign(line.substr(0, 200));
-    pendingLine = number;
+    if (!lines.Holds(':')) {
+      throw EventsError(name, number, "not a NAME:VALUE line: '" + ValidUtf8(head) + "'");
+    }
     if (upper.rfind("BEGIN:", 0) == 0) {
-      open.push_back({upper.substr(6), number});
-      if (open.back().name == "VEVENT") lines.events.push_back({number, 0});
+      upper.erase(0, 6);
+      open.push_back({std::move(upper), number, lines.Begin(), false});
+      if (open.size() == 1) calendars.emplace_back();
+      if (open.size() == 2 && open.back().name == "VTIMEZONE" &&
+          calendars.back().zones.size() == kMaxZones) {
+        throw EventsError(name, number,
+                          "more than " + Thousands(kMaxZones) + " time zones in one calendar");
+      }
     } else if (upper.rfind("END:", 0) == 0) {
-      const std::string closing = upper.substr(4);
+      upper.erase(0, 4);
+      const std::string& closing = upper;
       if (open.empty() || open.back().name != closing) {
         throw EventsError(name, number,
                           "END:" + closing +
@@ -113,31 +326,85 @@ Lines CheckLines(const std::string& name, const std::string& text) {
                                                   std::to_string(open.back().line) +
                                                   ") was due"));
       }
-      if (closing == "VEVENT") {
-        for (auto it = lines.events.rbegin(); it != lines.events.rend(); ++it) {
-          if (it->begin == open.back().line) it->end = number;
-        }
+      // Only what libical finds directly inside a VCALENDAR is read.
+      if (open.size() == 2 && (closing == "VEVENT" || closing == "VTIMEZONE")) {
+        const Block block{static_cast<uint32_t>(open.back().begin),
+                          static_cast<uint32_t>(lines.End()), open.back().line,
+                          open.back().override};
+        (closing == "VEVENT" ? calendars.back().events : calendars.back().zones).push_back(block);
       }
       open.pop_back();
       ended = open.empty();
+    } else if (open.size() == 2 && property == "RECURRENCE-ID") {
+      open.back().override = true;
     }
   }
-  if (started) checkPending();
   if (!started) {
     throw EventsError(name, 1, "not an iCalendar file (it does not begin with BEGIN:VCALENDAR)");
   }
   if (!open.empty()) {
     throw EventsError(name, open.back().line, "BEGIN:" + open.back().name + " is never ended");
   }
-  return lines;
+  return calendars;
 }
+
+// ---- One component given to libical ---------------------------------------
 
 struct ComponentFree {
   void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+struct ParserFree {
+  void operator()(icalparser* p) const { icalparser_free(p); }
+};
 struct IteratorFree {
   void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
 };
+struct ZoneFree {
+  void operator()(icaltimezone* z) const { icaltimezone_free(z, 1); }
+};
+
+// What is given to libical of a block: an event's own lines, a VTIMEZONE's
+// TZID and its STANDARD and DAYLIGHT parts, or a VTIMEZONE's TZID alone.
+enum class Part { kEvent, kZone, kZoneName };
+
+struct Use {
+  bool used = false;
+  bool dated = false;  // a date or date-time, whose TZID and VALUE matter
+};
+
+// Whether the reader uses a property found depth components deep in a block
+// (1 is the block's own component).
+Use UseOf(Part part, int depth, const std::string& property) {
+  if (part == Part::kEvent && depth == 1) {
+    for (const char* dated : {"DTSTART", "DTEND", "RECURRENCE-ID", "RDATE", "EXDATE"}) {
+      if (property == dated) return {true, true};
+    }
+    for (const char* other : {"DURATION", "RRULE", "UID", "SUMMARY", "STATUS"}) {
+      if (property == other) return {true, false};
+    }
+  } else if (depth == 1 && property == "TZID") {
+    return {true, false};
+  } else if (part == Part::kZone && depth == 2) {
+    if (property == "DTSTART" || property == "RDATE") return {true, true};
+    for (const char* other : {"TZOFFSETFROM", "TZOFFSETTO", "RRULE"}) {
+      if (property == other) return {true, false};
+    }
+  }
+  return {};
+}
+
+void TrimRight(std::string& line) {
+  const std::size_t end = line.find_last_not_of(" \t\r\n\f\v");
+  line.erase(end == std::string::npos ? 0 : end + 1);
+}
+
+// The first bytes of text, at most limit, not cut inside a character.
+std::string_view Cut(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80) --limit;
+  return text.substr(0, limit);
+}
 
 // Whether two instants, or two days, are the same: the key of an instance
 // that an EXDATE or a RECURRENCE-ID names.
@@ -147,36 +414,59 @@ struct InstanceKey {
   auto operator<=>(const InstanceKey&) const = default;
 };
 
+int ThisYear() {
+  const std::time_t now = std::time(nullptr);
+  struct tm utc {};
+  gmtime_r(&now, &utc);
+  return utc.tm_year + 1900;
+}
+
+// What starting a rule's iterator costs libical, in steps.
+constexpr long kStartSteps = 2;
+
+// What it cost libical to refuse a rule (icalrecur_iterator_new gives no
+// iterator): for a monthly or yearly rule that never matches, a search of
+// every month or year up to the year 20000.
+long SearchSteps(icalrecurrencetype_frequency frequency) {
+  if (frequency == ICAL_MONTHLY_RECURRENCE) return 10 * kZoneSearchChanges;
+  if (frequency == ICAL_YEARLY_RECURRENCE) return kZoneSearchChanges;
+  return 1;
+}
+
+// The processor time this thread has used, in seconds.
+double ThreadSeconds() {
+  struct timespec now {};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 class Reader {
  public:
   Reader(const std::string& zone, CivilDay first, CivilDay last, ReadLimits limits)
-      : limits_(limits), firstDay_(DayNumber(first)), lastDay_(DayNumber(last)) {
+      : limits_(limits),
+        deadline_(ThreadSeconds() + limits.seconds),
+        firstDay_(DayNumber(first)),
+        lastDay_(DayNumber(last)) {
     if (Upper(zone) == "UTC") {
       display_ = icaltimezone_get_utc_timezone();
-    } else {
+    } else if (TimeZoneKnown(zone)) {
       display_ = icaltimezone_get_builtin_timezone(zone.c_str());
     }
-    if (!display_) throw EventsError("unknown time zone '" + zone + "'");
+    if (!display_) throw EventsError(UnknownZoneMessage(zone));
+    // libical lists a zone's changes up to five years past the latest year
+    // it is asked about, and at least this year's.
+    const int lastYear = DayOf(lastDay_ + kMarginDays).year;
+    zoneYear_ = std::min(kLastZoneYear, std::max(lastYear, ThisYear()) + 6);
   }
 
   void Read(const EventSource& source) {
     name_ = source.name;
-    lines_ = CheckLines(source.name, source.text);
-    // The parser reports nothing itself: its faults come back as
-    // X-LIC-ERROR properties, read below. Its own error state is cleared
-    // so one file's fault does not linger into the next.
+    text_ = TextOf(source.text);
+    // libical's own error state is cleared so that one file's fault does
+    // not linger into the next; its faults come back as X-LIC-ERROR
+    // properties, read below.
     icalerror_clear_errno();
-    std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(source.text.c_str()));
-    if (!root) throw EventsError(name_, 1, "libical could not read it as iCalendar");
-    eventIndex_ = 0;
-    if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
-      ReadCalendar(root.get());
-    } else {
-      for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
-           c; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT)) {
-        ReadCalendar(c);
-      }
-    }
+    for (const CalendarBlocks& calendar : CheckShape(name_, text_)) ReadCalendar(calendar);
   }
 
   EventsByDay Take() { return std::move(days_); }
@@ -184,7 +474,6 @@ class Reader {
  private:
   struct Event {
     icalcomponent* component;
-    int line;
     icaltimetype start;
     bool allDay;
     int64_t seconds;  // timed: its length
@@ -192,38 +481,178 @@ class Reader {
     std::string summary;
   };
 
-  void ReadCalendar(icalcomponent* calendar) {
-    calendar_ = calendar;
-    std::vector<Event> masters;
-    // Overrides of single instances, by UID, with the instance each replaces.
-    std::unordered_map<std::string, std::set<InstanceKey>> overridden;
-    std::vector<Event> singles;
-    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); c;
-         c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-      const std::size_t index = eventIndex_++;
-      const EventLines where = index < lines_.events.size() ? lines_.events[index] : EventLines{};
-      CheckEvent(c, where);
-      Event event = EventOf(c, where.begin);
-      icalproperty* recurrenceId = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
-      if (recurrenceId) {
-        const char* uid = icalcomponent_get_uid(c);
-        overridden[uid ? uid : ""].insert(
-            Key(Zoned(icalproperty_get_recurrenceid(recurrenceId), recurrenceId)));
-        if (!Cancelled(c)) singles.push_back(std::move(event));
-      } else if (!Cancelled(c)) {
-        masters.push_back(std::move(event));
+  // Overrides of single instances first (they say which instances of their
+  // event they replace), then the events with their rules. An override's
+  // fault waits until the events before it are read, so that the first fault
+  // in the file is the one reported.
+  void ReadCalendar(const CalendarBlocks& calendar) {
+    NameZones(calendar);
+    // The instances overrides replace, by their event's UID: sorted once all
+    // are known, then looked up for each event.
+    std::vector<std::pair<std::string, InstanceKey>> overridden;
+    overridden.reserve(
+        static_cast<std::size_t>(std::count_if(calendar.events.begin(), calendar.events.end(),
+                                               [](const Block& b) { return b.override; })));
+    std::optional<EventsError> fault;
+    int faultLine = INT_MAX;
+    for (const Block& block : calendar.events) {
+      if (!block.override) continue;
+      InTime();
+      try {
+        const Component c = Parse(block, Part::kEvent);
+        CheckEvent(c.get(), block);
+        const Event event = EventOf(c.get());
+        icalproperty* recurrenceId =
+            icalcomponent_get_first_property(c.get(), ICAL_RECURRENCEID_PROPERTY);
+        if (!recurrenceId) {  // libical dropped it: an event of its own
+          if (!Cancelled(c.get())) Expand(event, {});
+          continue;
+        }
+        const char* uid = icalcomponent_get_uid(c.get());
+        overridden.emplace_back(
+            uid ? uid : "", Key(Zoned(icalproperty_get_recurrenceid(recurrenceId), recurrenceId)));
+        if (!Cancelled(c.get())) {
+          eventDays_ = 0;
+          Place(event, event.start);
+        }
+      } catch (const EventsError& error) {
+        if (outOfTime_) throw;
+        fault = error;
+        faultLine = block.line;
+        break;
       }
     }
-    for (const Event& event : singles) {
-      eventDays_ = 0;
-      Place(event, event.start);
+    std::sort(overridden.begin(), overridden.end());
+    for (const Block& block : calendar.events) {
+      if (block.override) continue;
+      if (block.line > faultLine) throw *fault;
+      InTime();
+      const Component c = Parse(block, Part::kEvent);
+      CheckEvent(c.get(), block);
+      if (Cancelled(c.get())) continue;
+      const Event event = EventOf(c.get());
+      const char* id = icalcomponent_get_uid(c.get());
+      const std::string uid = id ? id : "";
+      std::set<InstanceKey> replaced;
+      for (auto it = std::lower_bound(overridden.begin(), overridden.end(),
+                                      std::pair(uid, InstanceKey{false, INT64_MIN}));
+           it != overridden.end() && it->first == uid; ++it) {
+        replaced.insert(it->second);
+      }
+      Expand(event, replaced);
     }
-    static const std::set<InstanceKey> kNone;
-    for (const Event& event : masters) {
-      const char* uid = icalcomponent_get_uid(event.component);
-      const auto found = overridden.find(uid ? uid : "");
-      Expand(event, found == overridden.end() ? kNone : found->second);
+    if (fault) throw *fault;
+    fileZones_.clear();
+  }
+
+  // libical's component for a block, made of the lines the reader uses, each
+  // unfolded, and RDATE and EXDATE lists one date a line (libical splits a
+  // list in a time that grows with the square of its length). Throws
+  // EventsError past kMaxEventLines, kMaxEventBytes or kMaxParameters.
+  Component Parse(const Block& block, Part part, long* linesGiven = nullptr) {
+    const std::unique_ptr<icalparser, ParserFree> parser(icalparser_new());
+    ContentLines lines(text_, block.begin, block.end, block.line);
+    const char* const what = part == Part::kEvent ? "an event" : "a time zone";
+    std::vector<std::string> given;  // the components given, outermost first
+    int depth = 0;
+    int unusedFrom = 0;  // the depth of a component the reader does not use, or 0
+    long count = 0;
+    long bytes = 0;
+    icalcomponent* root = nullptr;
+    std::string head;
+    std::string line;
+    std::string fed;
+    const auto tooLarge = [&] {
+      throw EventsError(name_, lines.Number(),
+                        std::string(what) + " with more than " +
+                            std::to_string(kMaxEventBytes >> 20) +
+                            " MiB of dates, rules and other lines this program reads");
+    };
+    const auto give = [&] {
+      ++count;
+      bytes += static_cast<long>(fed.size());
+      if (count > kMaxEventLines) {
+        throw EventsError(name_, lines.Number(),
+                          std::string(what) + " with more than " + Thousands(kMaxEventLines) +
+                              " dates, rules and other lines this program reads");
+      }
+      if (bytes > kMaxEventBytes) tooLarge();
+      if (icalcomponent* done = icalparser_add_line(parser.get(), fed.data())) root = done;
+    };
+    while (lines.Next()) {
+      lines.Unfold(head, 64);
+      const std::string property = NameOf(head);
+      const std::string upper = property == "BEGIN" || property == "END" ? Upper(head) : "";
+      if (upper.rfind("BEGIN:", 0) == 0) {
+        ++depth;
+        const std::string component = upper.substr(6);
+        const bool used = depth == 1 || (part == Part::kZone && depth == 2 &&
+                                         (component == "STANDARD" || component == "DAYLIGHT"));
+        if (unusedFrom == 0 && used) {
+          given.push_back(component);
+          fed = "BEGIN:" + component;
+          give();
+        } else if (unusedFrom == 0) {
+          unusedFrom = depth;
+        }
+        continue;
+      }
+      if (upper.rfind("END:", 0) == 0) {
+        if (unusedFrom == depth) {
+          unusedFrom = 0;
+        } else if (unusedFrom == 0) {
+          fed = "END:" + given.back();
+          given.pop_back();
+          give();
+        }
+        --depth;
+        continue;
+      }
+      const Use use = unusedFrom == 0 ? UseOf(part, depth, property) : Use{};
+      if (!use.used) continue;
+      // A line longer than the bound is not copied whole: only a summary,
+      // which is cut, may be longer.
+      lines.Unfold(line, kMaxEventBytes + 1);
+      if (line.size() > static_cast<std::size_t>(kMaxEventBytes) && property != "SUMMARY")
+        tooLarge();
+      TrimRight(line);
+      if (!use.dated) {
+        // No parameter of these matters: the name and the value alone.
+        const std::size_t colon = ValueColon(line, false);
+        std::string_view value = std::string_view(line).substr(colon + 1);
+        if (property == "SUMMARY") value = Cut(value, kFedSummaryBytes);
+        fed.assign(property).append(":").append(value);
+        give();
+        continue;
+      }
+      const std::size_t colon = ValueColon(line, true);
+      bool quoted = false;
+      int parameters = 0;
+      for (std::size_t i = property.size(); i < colon; ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == ';' && !quoted) ++parameters;
+      }
+      if (parameters > kMaxParameters) {
+        throw EventsError(
+            name_, lines.Number(),
+            "more than " + std::to_string(kMaxParameters) + " parameters on one line");
+      }
+      if (property != "RDATE" && property != "EXDATE") {
+        fed = line;
+        give();
+        continue;
+      }
+      const std::string_view list = std::string_view(line).substr(colon + 1);
+      for (std::size_t at = 0; at <= list.size();) {
+        std::size_t comma = list.find(',', at);
+        if (comma == std::string_view::npos) comma = list.size();
+        fed.assign(line, 0, colon + 1).append(list.substr(at, comma - at));
+        give();
+        at = comma + 1;
+      }
     }
+    if (linesGiven) *linesGiven = count;
+    return Component(root);
   }
 
   static bool Cancelled(icalcomponent* c) {
@@ -231,23 +660,30 @@ class Reader {
            icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED;
   }
 
-  // The line of the first property called name inside the event, else the
-  // event's BEGIN line.
-  int LineOf(const EventLines& where, const std::string& property) const {
-    for (int n = where.begin; n > 0 && n < where.end; ++n) {
-      const std::string upper = Upper(lines_.text[static_cast<std::size_t>(n - 1)]);
-      if (upper.rfind(property, 0) == 0 && upper.size() > property.size() &&
-          (upper[property.size()] == ':' || upper[property.size()] == ';')) {
-        return n;
+  // The line of the first property called name in the block's own
+  // component (not in one inside it), else the block's BEGIN line.
+  int LineOf(const Block& block, const std::string& property) const {
+    ContentLines lines(text_, block.begin, block.end, block.line);
+    int depth = 0;
+    std::string head;
+    while (lines.Next()) {
+      lines.Unfold(head, 64);
+      const std::string upper = Upper(head);
+      if (upper.rfind("BEGIN:", 0) == 0) {
+        ++depth;
+      } else if (upper.rfind("END:", 0) == 0) {
+        --depth;
+      } else if (depth == 1 && NameOf(head) == property) {
+        return lines.Number();
       }
     }
-    return where.begin;
+    return block.line;
   }
 
   // The faults that leave an event without a place on the calendar: a start,
   // end, length, rule or date list libical could not read, or no start at
   // all. Faults elsewhere (an attendee, an alarm) do not stop the reading.
-  void CheckEvent(icalcomponent* c, const EventLines& where) {
+  void CheckEvent(icalcomponent* c, const Block& block) const {
     static const char* const kTimeProperties[] = {"DTSTART", "DTEND",  "DURATION",     "RRULE",
                                                   "RDATE",   "EXDATE", "RECURRENCE-ID"};
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY); p;
@@ -261,11 +697,11 @@ class Reader {
         std::string reason = message.substr(0, message.find(". Removing"));
         const std::size_t value = message.find("property: ");
         if (value != std::string::npos) reason += ": '" + message.substr(value + 10) + "'";
-        throw EventsError(name_, LineOf(where, property), ValidUtf8(reason));
+        throw EventsError(name_, LineOf(block, property), ValidUtf8(reason));
       }
     }
     icalproperty* dtstart = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
-    if (!dtstart) throw EventsError(name_, where.begin, "an event without DTSTART");
+    if (!dtstart) throw EventsError(name_, block.line, "an event without DTSTART");
     // libical takes "20271301" or "T250000" as they stand.
     const std::pair<icalproperty_kind, const char*> kTimes[] = {
         {ICAL_DTSTART_PROPERTY, "DTSTART"},
@@ -278,10 +714,19 @@ class Reader {
       const icaltimetype t = value ? icalvalue_get_datetime(value) : icaltime_null_time();
       if (!RealTime(t)) {
         const char* text = icalproperty_get_value_as_string(p);
-        throw EventsError(name_, LineOf(where, property),
+        throw EventsError(name_, LineOf(block, property),
                           std::string(property) + " names no real day or time: '" +
                               ValidUtf8(text ? text : "") + "'");
       }
+    }
+    // libical steps through year 0 wrongly: a daily rule from 1 January of
+    // year 0 gives that day, then nothing until year 1 begins.
+    if (icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY) &&
+        icalproperty_get_dtstart(dtstart).year < 1) {
+      throw EventsError(
+          name_, LineOf(block, "RRULE"),
+          "RRULE from a DTSTART in year 0, which cannot be repeated; rules must start "
+          "in year 1 or later");
     }
   }
 
@@ -293,18 +738,153 @@ class Reader {
                          t.second >= 0 && t.second <= 60);
   }
 
+  // ---- Zones ---------------------------------------------------------------
+
+  struct FileZone {
+    const Block* block;
+    bool tried = false;
+    std::unique_ptr<icaltimezone, ZoneFree> zone;
+  };
+
+  // The calendar's VTIMEZONEs by their TZID (the first of a name counts);
+  // each is read in full only when an event uses it.
+  void NameZones(const CalendarBlocks& calendar) {
+    fileZones_.clear();
+    for (const Block& block : calendar.zones) {
+      const Component c = Parse(block, Part::kZoneName);
+      icalproperty* tzid =
+          c ? icalcomponent_get_first_property(c.get(), ICAL_TZID_PROPERTY) : nullptr;
+      const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
+      if (id && *id) fileZones_.try_emplace(id, FileZone{&block, false, nullptr});
+    }
+  }
+
+  // The calendar's own VTIMEZONE called id, or null.
+  icaltimezone* FileZoneNamed(const char* id) {
+    const auto found = fileZones_.find(id);
+    if (found == fileZones_.end()) return nullptr;
+    FileZone& file = found->second;
+    if (!file.tried) {
+      file.tried = true;
+      file.zone = BuildZone(*file.block, id);
+    }
+    return file.zone.get();
+  }
+
+  // A VTIMEZONE as libical's zone, once its changes of the clocks are
+  // known to be few enough: libical lists all of them, from the zone's
+  // start, up to the years asked about.
+  std::unique_ptr<icaltimezone, ZoneFree> BuildZone(const Block& block, const std::string& id) {
+    long lines = 0;
+    Component c = Parse(block, Part::kZone, &lines);
+    zoneLines_ += lines;
+    if (zoneLines_ > kMaxZoneLines) {
+      throw EventsError(name_, block.line,
+                        "time zones of more than " + Thousands(kMaxZoneLines) + " lines in all");
+    }
+    long changes = 0;
+    const auto count = [&](long n) {
+      if (++sinceClock_ == 256) InTime();
+      changes += n;
+      zoneChanges_ += n;
+      if (changes > kMaxZoneChanges) {
+        throw EventsError(name_, block.line,
+                          "time zone " + QuotedZoneName(id) + " changes its clocks more than " +
+                              Thousands(kMaxZoneChanges) + " times");
+      }
+      if (zoneChanges_ > kMaxZoneChanges) {
+        throw EventsError(name_, block.line,
+                          "time zones that change their clocks more than " +
+                              Thousands(kMaxZoneChanges) + " times in all (the last " +
+                              QuotedZoneName(id) + ")");
+      }
+    };
+    for (icalcomponent* part = icalcomponent_get_first_component(c.get(), ICAL_ANY_COMPONENT); part;
+         part = icalcomponent_get_next_component(c.get(), ICAL_ANY_COMPONENT)) {
+      icalproperty* dtstart = icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
+      if (!dtstart) continue;  // libical passes such a part over
+      count(1);
+      for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RDATE_PROPERTY); p;
+           p = icalcomponent_get_next_property(part, ICAL_RDATE_PROPERTY)) {
+        count(1);
+      }
+      std::vector<icalproperty*> fruitless;  // rules libical finds no change for
+      for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
+           p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(p);
+        if (rule.freq != ICAL_YEARLY_RECURRENCE) {
+          const char* frequency = icalrecur_freq_to_string(rule.freq);
+          throw EventsError(name_, block.line,
+                            "time zone " + QuotedZoneName(id) +
+                                " changes its clocks by a rule that is not yearly (FREQ=" +
+                                (frequency ? frequency : "?") + ")");
+        }
+        const std::unique_ptr<icalrecur_iterator, IteratorFree> it(
+            icalrecur_iterator_new(rule, icalproperty_get_dtstart(dtstart)));
+        if (!it) {
+          count(kZoneSearchChanges);
+          fruitless.push_back(p);
+          continue;
+        }
+        for (icaltimetype t = icalrecur_iterator_next(it.get());
+             !icaltime_is_null_time(t) && t.year <= zoneYear_;
+             t = icalrecur_iterator_next(it.get())) {
+          count(1);
+        }
+      }
+      // Without them libical does not search again.
+      for (icalproperty* p : fruitless) {
+        icalcomponent_remove_property(part, p);
+        icalproperty_free(p);
+      }
+    }
+    std::unique_ptr<icaltimezone, ZoneFree> zone(icaltimezone_new());
+    icalcomponent* component = c.release();
+    if (!icaltimezone_set_component(zone.get(), component)) {
+      icalcomponent_free(component);
+      return nullptr;
+    }
+    return zone;
+  }
+
+  // A zone of the system's database by its name (libical's own TZIDs put
+  // "/freeassociation.sourceforge.net/" or "/citadel.org/DATE/" before it),
+  // or null. Never a path: a name the database does not list reaches no
+  // file.
+  icaltimezone* BuiltinZone(std::string_view id) {
+    for (const std::string_view prefix :
+         {"/freeassociation.sourceforge.net/Tzfile/", "/freeassociation.sourceforge.net/"}) {
+      if (id.substr(0, prefix.size()) == prefix) {
+        id.remove_prefix(prefix.size());
+        break;
+      }
+    }
+    const std::string_view citadel = "/citadel.org/";
+    if (id.substr(0, citadel.size()) == citadel) {
+      id.remove_prefix(citadel.size());
+      const std::size_t slash = id.find('/');
+      id.remove_prefix(slash == std::string_view::npos ? id.size() : slash + 1);
+    }
+    const std::string name(id);
+    if (const auto found = builtinZones_.find(name); found != builtinZones_.end())
+      return found->second;
+    if (!TimeZoneKnown(name)) return nullptr;
+    icaltimezone* zone = icaltimezone_get_builtin_timezone(name.c_str());
+    builtinZones_.emplace(name, zone);
+    return zone;
+  }
+
   // The zone of a DATE-TIME given with TZID: the calendar's own VTIMEZONE of
-  // that name, else the zone libical knows by that name (files often name
-  // "America/New_York" without defining it). A name neither knows leaves the
-  // time floating, as if no zone had been given.
+  // that name, else the zone database's (files often name
+  // "America/New_York" without defining it). A name neither knows leaves
+  // the time floating, as if no zone had been given.
   icaltimetype Zoned(icaltimetype t, icalproperty* p) {
     if (t.is_date || icaltime_is_utc(t)) return t;
     icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
     const char* id = tzid ? icalparameter_get_tzid(tzid) : nullptr;
     if (!id || !*id) return icaltime_set_timezone(&t, nullptr);
-    icaltimezone* zone = icalcomponent_get_timezone(calendar_, id);
-    if (!zone) zone = icaltimezone_get_builtin_timezone(id);
-    if (!zone) zone = icaltimezone_get_builtin_timezone_from_tzid(id);
+    icaltimezone* zone = FileZoneNamed(id);
+    if (!zone) zone = BuiltinZone(id);
     return icaltime_set_timezone(&t, zone);
   }
 
@@ -319,13 +899,15 @@ class Reader {
     return {false, Instant(t)};
   }
 
-  Event EventOf(icalcomponent* c, int line) {
-    Event event{c, line, {}, false, 0, 1, {}};
+  // ---- Events --------------------------------------------------------------
+
+  Event EventOf(icalcomponent* c) {
+    Event event{c, {}, false, 0, 1, {}};
     icalproperty* dtstart = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
     event.start = Zoned(icalproperty_get_dtstart(dtstart), dtstart);
     event.allDay = event.start.is_date;
     const char* summary = icalcomponent_get_summary(c);
-    event.summary = ValidUtf8(summary ? summary : "");
+    event.summary = std::string(Cut(ValidUtf8(summary ? summary : ""), kMaxSummaryBytes));
     // One line per event: a summary's own line breaks become spaces.
     std::replace_if(event.summary.begin(), event.summary.end(),
                     [](char ch) { return ch == '\n' || ch == '\r' || ch == '\t'; }, ' ');
@@ -452,31 +1034,104 @@ class Reader {
            a.minute == b.minute && a.second == b.second && a.is_date == b.is_date;
   }
 
+  // ---- Rules ---------------------------------------------------------------
+
+  // Counts steps against the rule's bound and the reading's; whether the
+  // rule may go on.
+  bool Step(long steps, long& ruleSteps) {
+    ruleSteps += steps;
+    readSteps_ += steps;
+    if (++sinceClock_ == 256) InTime();
+    return ruleSteps < limits_.ruleSteps && readSteps_ < limits_.readSteps;
+  }
+
+  // Throws once the reading has had its time.
+  void InTime() {
+    sinceClock_ = 0;
+    if (ThreadSeconds() > deadline_) {
+      outOfTime_ = true;
+      throw EventsError(name_ + ": working out its events takes more than " +
+                        std::to_string(static_cast<int>(limits_.seconds)) +
+                        " seconds, more than a reading may take");
+    }
+  }
+
+  // The rule's UNTIL, or the end of the pages (and their margin) if that
+  // comes first: libical looks for the next instance interval by interval
+  // and, but for UNTIL, stops only in the year 2582, so that a rule that
+  // rarely or never matches would be looked at for centuries.
+  icaltimetype UntilThePages(const icalrecurrencetype& rule, const icaltimetype& start) const {
+    const CivilDay day = DayOf(lastDay_ + kMarginDays + 1);
+    icaltimetype end = icaltime_null_time();
+    end.year = day.year;
+    end.month = day.month;
+    end.day = day.day;
+    if (start.is_date) {
+      end.is_date = 1;
+    } else {
+      end = icaltime_set_timezone(&end, icaltimezone_get_utc_timezone());
+    }
+    if (!icaltime_is_null_time(rule.until) && icaltime_compare(rule.until, end) < 0)
+      return rule.until;
+    return end;
+  }
+
   template <typename Consider>
-  void ExpandRule(const Event& event, const icalrecurrencetype& rule, Consider& consider) {
+  void ExpandRule(const Event& event, icalrecurrencetype rule, Consider& consider) {
+    if (readSteps_ >= limits_.readSteps) return;
+    rule.until = UntilThePages(rule, event.start);
     const int64_t startDay = StartDayOf(event.start);
     const int64_t reach = event.allDay ? event.days : event.seconds / kSecondsPerDay + 1;
     const int64_t skipTo = firstDay_ - reach - kMarginDays;
     const bool skip = rule.count == 0 && startDay < skipTo;
-    const bool subDaily = rule.freq == ICAL_SECONDLY_RECURRENCE ||
-                          rule.freq == ICAL_MINUTELY_RECURRENCE || rule.freq == ICAL_HOURLY_RECURRENCE;
-    // For hours, minutes and seconds the rule starts afresh at a whole number
-    // of intervals after DTSTART, just before the pages: its instances from
-    // there on are the same. (That start itself is an instance only if the
-    // rule's BY parts allow it, but it lies before the pages and is not drawn.)
-    const icaltimetype from = skip && subDaily ? AlignedStart(rule, event) : event.start;
-    std::unique_ptr<icalrecur_iterator, IteratorFree> it(icalrecur_iterator_new(rule, from));
-    if (!it) return;  // a rule libical refuses draws no more than DTSTART
-    // Daily and longer rules jump with libical's own call, which keeps the
-    // phase of INTERVAL (every third day stays on the same days).
-    if (skip && !subDaily) SkipTo(it.get(), event.start, skipTo);
-    for (long step = 0; step < limits_.ruleSteps && readSteps_ < limits_.readSteps; ++step) {
-      ++readSteps_;
+    const bool byTheClock = rule.freq == ICAL_SECONDLY_RECURRENCE ||
+                            rule.freq == ICAL_MINUTELY_RECURRENCE ||
+                            rule.freq == ICAL_HOURLY_RECURRENCE;
+    if (byTheClock) {
+      ExpandByTheClock(event, rule, skip, consider);
+    } else {
+      ExpandByDays(event, rule, skip ? std::optional<int64_t>(skipTo) : std::nullopt, consider);
+    }
+  }
+
+  // Daily and longer rules. A step of libical's looks at days (weeks for a
+  // weekly rule) up to the next instance, or to UNTIL: the days it passed are
+  // counted as steps.
+  template <typename Consider>
+  void ExpandByDays(const Event& event, const icalrecurrencetype& rule,
+                    std::optional<int64_t> skipTo, Consider& consider) {
+    long ruleSteps = 0;
+    readSteps_ += kStartSteps;
+    std::unique_ptr<icalrecur_iterator, IteratorFree> it(icalrecur_iterator_new(rule, event.start));
+    if (!it) {  // a rule libical refuses draws no more than DTSTART
+      Step(SearchSteps(rule.freq), ruleSteps);
+      return;
+    }
+    // Without COUNT, the rule jumps to the pages with libical's own call,
+    // which keeps the phase of INTERVAL (every third day stays on the same
+    // days).
+    if (skipTo) SkipTo(it.get(), event.start, *skipTo);
+    const int64_t interval = std::max<int64_t>(rule.interval, 1);
+    const int64_t daysAStep = rule.freq == ICAL_DAILY_RECURRENCE    ? interval
+                              : rule.freq == ICAL_WEEKLY_RECURRENCE ? 7 * interval
+                                                                    : 0;  // months and years: one
+    int64_t day = skipTo.value_or(StartDayOf(event.start));
+    const int64_t endDay = StartDayOf(rule.until);
+    do {
       icaltimetype t = icalrecur_iterator_next(it.get());
-      if (icaltime_is_null_time(t) || PastTheEnd(t)) return;
+      if (icaltime_is_null_time(t)) {
+        if (daysAStep > 0) Step(std::max<int64_t>(endDay - day, 0) / daysAStep, ruleSteps);
+        return;
+      }
+      const int64_t next = StartDayOf(t);
+      const int64_t passed = daysAStep > 0 ? (next - day) / daysAStep : 1;
+      day = next;
+      const bool more = Step(std::max<int64_t>(passed, 1), ruleSteps);
+      if (PastTheEnd(t)) return;
       t.zone = event.start.zone;
       consider(t);
-    }
+      if (!more) return;
+    } while (true);
   }
 
   // Moves a daily or longer rule without COUNT on to the instances near the
@@ -492,13 +1147,105 @@ class Reader {
     icalrecur_iterator_set_start(it, to);
   }
 
+  // Wall-clock seconds of t (its zone left aside), as libical steps the
+  // hours, minutes and seconds of a rule.
+  static int64_t Wall(icaltimetype t) {
+    t.zone = nullptr;
+    return icaltime_as_timet(t);
+  }
+
+  static icaltimetype Later(icaltimetype t, int64_t seconds) {
+    const icaltimezone* zone = t.zone;
+    t.zone = nullptr;
+    icaltime_adjust(&t, static_cast<int>(seconds / kSecondsPerDay), 0, 0,
+                    static_cast<int>(seconds % kSecondsPerDay));
+    t.zone = zone;
+    return t;
+  }
+
+  // Hourly, minutely and secondly rules, a day's worth of intervals at a
+  // time: each day has an iterator of its own, whose UNTIL is the day's end,
+  // so that one step of libical's looks at a day's seconds at most, however
+  // seldom the rule matches; every interval it looks at is counted as a
+  // step. Each day's iterator starts at a whole number of intervals after
+  // DTSTART, one interval before the day, so that its instances are the
+  // rule's; those before the day were the day before's. COUNT is counted
+  // here, over the days.
+  template <typename Consider>
+  void ExpandByTheClock(const Event& event, icalrecurrencetype rule, bool skip,
+                        Consider& consider) {
+    long ruleSteps = 0;
+    // An all-day event's rule by the hour names its day again each hour.
+    icaltimetype start = event.start;
+    const bool dated = start.is_date;
+    if (dated) {
+      start.is_date = 0;
+      start.hour = start.minute = start.second = 0;
+      start.zone = nullptr;
+      if (rule.until.is_date) {
+        rule.until.is_date = 0;
+        rule.until.hour = 23, rule.until.minute = 59, rule.until.second = 59;
+      }
+    }
+    const int64_t unit = rule.freq == ICAL_SECONDLY_RECURRENCE   ? 1
+                         : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
+                                                                 : 3600;
+    const int64_t period = unit * std::max<int64_t>(rule.interval, 1);
+    const int64_t dayPeriods = std::max<int64_t>(1, kSecondsPerDay / period);
+    long left = rule.count > 0 ? rule.count : -1;  // instances COUNT still allows
+    rule.count = 0;
+    const icaltimetype until = rule.until;
+    icaltimetype day = skip ? AlignedStart(rule, event, start) : start;
+    for (bool first = true;; first = false) {
+      const icaltimetype dayEnd = Later(day, dayPeriods * period - 1);
+      const bool last = icaltime_compare(dayEnd, until) >= 0;
+      rule.until = last ? until : dayEnd;
+      const icaltimetype from = first ? day : Later(day, -period);
+      readSteps_ += kStartSteps;
+      const std::unique_ptr<icalrecur_iterator, IteratorFree> it(
+          icalrecur_iterator_new(rule, from));
+      if (!it) {
+        Step(SearchSteps(rule.freq), ruleSteps);
+        return;
+      }
+      const int64_t dayWall = Wall(day);
+      int64_t wall = Wall(from);
+      for (;;) {
+        icaltimetype t = icalrecur_iterator_next(it.get());
+        if (icaltime_is_null_time(t)) {
+          if (!Step(std::max<int64_t>(Wall(rule.until) - wall, 0) / period, ruleSteps)) return;
+          break;
+        }
+        const int64_t next = Wall(t);
+        const bool more = Step(std::max<int64_t>((next - wall) / period, 1), ruleSteps);
+        wall = next;
+        if (!first && next < dayWall) {
+          if (!more) return;
+          continue;  // the day before's
+        }
+        if (left == 0 || PastTheEnd(t)) return;
+        if (left > 0) --left;
+        t.zone = event.start.zone;
+        if (dated) {
+          t.is_date = 1;
+          t.hour = t.minute = t.second = 0;
+        }
+        consider(t);
+        if (!more) return;
+      }
+      if (last) return;
+      day = Later(day, dayPeriods * period);
+    }
+  }
+
   // The last instance time of a sub-daily rule (a whole number of intervals
   // after DTSTART, in wall-clock seconds as libical steps) from which an
-  // instance of the event's length can still reach the first page. Exact,
-  // not a margin of days: an endless FREQ=SECONDLY rule spends its steps on
-  // the pages.
-  icaltimetype AlignedStart(const icalrecurrencetype& rule, const Event& event) const {
-    const icaltimetype& start = event.start;
+  // instance of the event's length can still reach the first page, one
+  // interval early, so that an hour the zone's change of clocks skips or
+  // repeats cannot lose the first instance. Exact, not a margin of days: an
+  // endless FREQ=SECONDLY rule spends its steps on the pages.
+  icaltimetype AlignedStart(const icalrecurrencetype& rule, const Event& event,
+                            const icaltimetype& start) const {
     const int64_t unit = rule.freq == ICAL_SECONDLY_RECURRENCE   ? 1
                          : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
                                                                  : 3600;
@@ -517,24 +1264,23 @@ class Reader {
     icaltimetype from = start;
     from.zone = nullptr;
     const int64_t period = unit * std::max<int64_t>(rule.interval, 1);
-    // One period early, so that an hour the zone's change of clocks skips
-    // or repeats cannot lose the first instance.
     const int64_t steps = (icaltime_as_timet(target) - icaltime_as_timet(from)) / period - 1;
     if (steps <= 0) return start;
-    const int64_t seconds = steps * period;
-    icaltimetype to = from;
-    icaltime_adjust(&to, static_cast<int>(seconds / kSecondsPerDay), 0, 0,
-                    static_cast<int>(seconds % kSecondsPerDay));
-    to.zone = start.zone;
-    return to;
+    return Later(start, steps * period);
   }
 
   const ReadLimits limits_;
+  const double deadline_;
+  int sinceClock_ = 0;
+  bool outOfTime_ = false;
   long readSteps_ = 0;
+  long zoneLines_ = 0;
+  long zoneChanges_ = 0;
+  int zoneYear_ = kLastZoneYear;
   std::string name_;
-  Lines lines_;
-  std::size_t eventIndex_ = 0;
-  icalcomponent* calendar_ = nullptr;
+  Text text_;
+  std::unordered_map<std::string, FileZone> fileZones_;
+  std::unordered_map<std::string, icaltimezone*> builtinZones_;
   icaltimezone* display_ = nullptr;
   int64_t firstDay_;
   int64_t lastDay_;

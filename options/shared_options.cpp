@@ -12,9 +12,7 @@ void ReadEventFile(const std::string& value, SharedSettings& settings) {
 }
 
 void ReadTimeZone(const std::string& value, SharedSettings& settings) {
-  if (!TimeZoneKnown(value)) {
-    throw UsageError("unknown time zone '" + value + "' (a name such as Europe/Berlin, or UTC)");
-  }
+  if (!TimeZoneKnown(value)) throw UsageError(UnknownZoneMessage(value));
   settings.timeZone = value;
 }
 

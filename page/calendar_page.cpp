@@ -177,7 +177,8 @@ void CalendarPage::DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHe
   if (shown < static_cast<std::size_t>(count)) {
     const Place& last = places[shown];
     std::string more = "+";
-    more += std::to_string(count - static_cast<int64_t>(shown));
+    // Four digits at most, which fit beside the day number.
+    more += std::to_string(std::min<int64_t>(count - static_cast<int64_t>(shown), 9999));
     canvas_.SmallTextOut(last.x, last.y, CutToWidth(more, last.width));
   }
 }

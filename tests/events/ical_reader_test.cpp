@@ -6,11 +6,21 @@
 // and the RFC's rules.
 #include "ical_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +60,111 @@ std::string Slurp(const std::string& path) {
 EventsByDay ReadText(const std::string& text, const std::string& zone, CivilDay first,
                      CivilDay last) {
   return ReadEventSources({{"test.ics", text}}, zone, first, last);
+}
+
+// The days as one line of text, "2027-03-10: 10:00 S, Other; 2027-03-11: A",
+// with a day's count in brackets when it has more events than lines.
+std::string DaysText(const EventsByDay& events) {
+  std::string text;
+  for (const auto& [number, day] : events) {
+    if (!text.empty()) text += "; ";
+    text += DateText(number) + ":";
+    const char* separator = " ";
+    for (const DayEvent& event : day.first) {
+      text += separator + event.Line();
+      separator = ", ";
+    }
+    if (day.count > static_cast<int64_t>(day.first.size())) {
+      text += " [" + std::to_string(day.count) + "]";
+    }
+  }
+  return text;
+}
+
+// A reading's outcome as text: its days, or "error: " and the message.
+std::string Outcome(const std::function<EventsByDay()>& read) {
+  try {
+    return DaysText(read());
+  } catch (const EventsError& error) {
+    return std::string("error: ") + error.what();
+  }
+}
+
+// A child that has not finished after this long is killed: hundreds of times
+// what any reading below takes, so it stands for a reading that hangs.
+constexpr unsigned kHangSeconds = 20;
+
+// Lets the process grow by at most bytes more than it has now.
+void LimitGrowth(long long bytes) {
+  long long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t limit = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + bytes);
+  const struct rlimit address { limit, limit };
+  setrlimit(RLIMIT_AS, &address);
+}
+
+// Runs work in a child process and returns what it returned, so that a
+// reading that blocks (a FIFO opened as a zone) or runs for hours fails the
+// test instead of stopping it: "killed by signal 14" is a hang. With growth,
+// the child may take at most that many bytes more than it has when it
+// starts; a reading that needs more ends in "out of memory".
+std::string InChild(const std::function<std::string()>& work, long long growth = 0) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return "no pipe";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(pipeFds[0]);
+    std::string out;
+    try {
+      if (growth > 0) LimitGrowth(growth);
+      alarm(kHangSeconds);
+      out = work();
+    } catch (const std::bad_alloc&) {
+      out = "out of memory";
+    }
+    for (std::size_t at = 0; at < out.size();) {
+      const ssize_t n = write(pipeFds[1], out.data() + at, out.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    out.append(buffer, static_cast<std::size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  return out;
+}
+
+// The small odd calendars below are also the events reader's fuzzing seeds:
+// with MONTHPAGE_FUZZ_SEEDS set to a folder, each is written there under its
+// case's name (fuzz/corpus/events_reader/ holds them).
+void KeepAsFuzzSeed(const std::string& name, const std::string& text) {
+  const char* folder = std::getenv("MONTHPAGE_FUZZ_SEEDS");
+  if (!folder || text.size() > 2048) return;  // fuzz/run.sh's longest input
+  std::string file;  // "LongParameters" as "long_parameters"
+  for (const char c : name) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !file.empty()) file += '_';
+    file += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  std::ofstream(std::filesystem::path(folder) / file, std::ios::binary) << text;
+}
+
+// Calendars written for a case: a calendar's body starts on line 3.
+std::string Calendar(const std::string& body) {
+  return "BEGIN:VCALENDAR\nVERSION:2.0\n" + body + "END:VCALENDAR\n";
+}
+std::string Event(const std::string& lines) { return "BEGIN:VEVENT\n" + lines + "END:VEVENT\n"; }
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
 }
 
 struct FixtureCase {
@@ -208,10 +323,10 @@ TEST(Reader, EndlessSecondlyRuleIsBounded) {
 }
 
 TEST(Reader, ManyEndlessRulesShareOneBoundForTheWholeReading) {
-  // Ten endless rules with small bounds: 1,000 steps each, 3,500 in all. The
-  // first three take their 1,000 and the fourth the last 500; the others
-  // get none. Each rule's first step, one second before the page, is not
-  // on it.
+  // Ten endless rules with small bounds: 1,000 steps each, 3,500 in all,
+  // and two more for starting each rule. The first three take their 1,000
+  // and the fourth the last 492; the others get none. Each rule's first
+  // step, one second before the page, is not on it.
   std::string text = "BEGIN:VCALENDAR\n";
   for (int i = 0; i < 10; ++i) {
     text += "BEGIN:VEVENT\nUID:" + std::to_string(i) +
@@ -221,7 +336,7 @@ TEST(Reader, ManyEndlessRulesShareOneBoundForTheWholeReading) {
   const EventsByDay events = ReadEventSources({{"many.ics", text}}, "UTC", {2027, 1, 1},
                                               {2027, 1, 31}, ReadLimits{1000, 400000, 3500});
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events.begin()->second.count, 3 * 999 + 499);
+  EXPECT_EQ(events.begin()->second.count, 3 * 999 + 491);
 }
 
 TEST(Reader, NotUtf8ComesOutAsReplacementCharacters) {
@@ -264,9 +379,22 @@ struct BadCase {
 
 const std::string kHead = "BEGIN:VCALENDAR\nVERSION:2.0\n";  // lines 1 and 2
 
+// ASCII text as UTF-16, as some Windows programs save it.
+std::string Utf16(const std::string& ascii, bool bigEndian, bool byteOrderMark) {
+  std::string out = byteOrderMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+  for (const char c : ascii) {
+    out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  }
+  return out;
+}
+
+const std::string kBadStart = "BEGIN:VEVENT\nSUMMARY:x\nDTSTART:tomorrow\nEND:VEVENT\n";
+
 // clang-format off
 const BadCase kBad[] = {
     {"NotICalendar", "\x89PNG\r\n\x1a\n", "bad.ics:1: not an iCalendar file"},
+    {"NotICalendarWithNulBytesLater", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+     "bad.ics:1: not an iCalendar file"},
     {"EmptyFile", "", "bad.ics:1: not an iCalendar file"},
     {"VCardInstead", "BEGIN:VCARD\nFN:Ada\nEND:VCARD\n", "bad.ics:1: not an iCalendar file"},
     {"EndWithoutBegin", kHead + "END:VEVENT\nEND:VCALENDAR\n",
@@ -292,6 +420,45 @@ const BadCase kBad[] = {
      "bad.ics:6: an event without DTSTART"},
     {"NulByte", kHead + std::string("BEGIN:VEVENT\nSUMMARY:a\0b\n", 23) + "END:VEVENT\nEND:VCALENDAR\n",
      "bad.ics:4: a NUL byte"},
+    // The line of a fault inside an event, when other components wrap it or
+    // sit inside it: these were reported at another event's line or at the
+    // event's BEGIN.
+    {"EventAfterAnEventInsideAnotherComponent",
+     kHead + "BEGIN:X-WRAPPER\nBEGIN:VEVENT\nDTSTART:20270101T100000Z\nEND:VEVENT\nEND:X-WRAPPER\n" + kBadStart +
+     "END:VCALENDAR\n",
+     "bad.ics:10: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
+    {"StartOfAComponentInsideTheEventFirst",
+     kHead + "BEGIN:VEVENT\nBEGIN:X-PART\nDTSTART:20270101T100000Z\nEND:X-PART\nDTSTART:tomorrow\n"
+     "END:VEVENT\nEND:VCALENDAR\n",
+     "bad.ics:7: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
+    {"FoldedInsideTheName", kHead + "BEGIN:VEVENT\nSUMMARY:x\nDTST\n ART:tomorrow\nEND:VEVENT\nEND:VCALENDAR\n",
+     "bad.ics:5: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
+    // Old Macs end lines with CR alone.
+    {"CarriageReturnLineEnds", "BEGIN:VCALENDAR\rVERSION:2.0\rBEGIN:VEVENT\rSUMMARY:x\rDTSTART:tomorrow\r"
+     "END:VEVENT\rEND:VCALENDAR\r",
+     "bad.ics:5: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
+    // UTF-16 is named as such, not as the NUL bytes it is full of.
+    {"Utf16LittleEndian", Utf16(kHead + kBadStart + "END:VCALENDAR\n", false, true),
+     "bad.ics: UTF-16 text; save the calendar as UTF-8"},
+    {"Utf16BigEndian", Utf16(kHead + kBadStart + "END:VCALENDAR\n", true, true),
+     "bad.ics: UTF-16 text; save the calendar as UTF-8"},
+    {"Utf16WithoutByteOrderMark", Utf16(kHead + kBadStart + "END:VCALENDAR\n", false, false),
+     "bad.ics: UTF-16 text; save the calendar as UTF-8"},
+    // libical repeats nothing in year 0 right: a daily rule from 1 January
+    // of year 0 gave that day and then nothing until year 1 began.
+    {"RuleFromYearZero", kHead + "BEGIN:VEVENT\nDTSTART;VALUE=DATE:00000101\nRRULE:FREQ=DAILY\nEND:VEVENT\n"
+     "END:VCALENDAR\n",
+     "bad.ics:5: RRULE from a DTSTART in year 0, which cannot be repeated; rules must start in year 1 or later"},
+    {"CountFromYearZero", kHead + "BEGIN:VEVENT\nRRULE:FREQ=DAILY;COUNT=100\nDTSTART:00001231T120000Z\nEND:VEVENT\n"
+     "END:VCALENDAR\n",
+     "bad.ics:4: RRULE from a DTSTART in year 0, which cannot be repeated; rules must start in year 1 or later"},
+    // What one event may hold, so that libical's copy of it stays small.
+    {"EventWithTooManyDates", kHead + "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20270101\nRDATE;VALUE=DATE:" +
+     Repeated("20270102,", 5000) + "20270103\nEND:VEVENT\nEND:VCALENDAR\n",
+     "bad.ics:5: an event with more than 5,000 dates, rules and other lines this program reads"},
+    {"LineWithTooManyParameters", kHead + "BEGIN:VEVENT\nDTSTART" + Repeated(";X-A=1", 17) +
+     ":20270101T100000Z\nEND:VEVENT\nEND:VCALENDAR\n",
+     "bad.ics:4: more than 16 parameters on one line"},
 };
 // clang-format on
 
@@ -299,6 +466,7 @@ class BadInput : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadInput, SaysWhereAndWhy) {
   const BadCase& c = GetParam();
+  KeepAsFuzzSeed(c.name, c.text);
   try {
     ReadEventSources({{"bad.ics", c.text}}, "UTC", {2027, 1, 1}, {2027, 12, 31});
     FAIL() << "read without an error";
@@ -314,6 +482,260 @@ TEST(Reader, UnknownDisplayZoneIsAnError) {
   EXPECT_THROW(ReadText(kHead + "END:VCALENDAR\n", "Mars/Olympus_Mons", {2027, 1, 1}, {2027, 1, 1}),
                EventsError);
 }
+
+// ---- Calendars that are odd but good --------------------------------------
+
+struct OddCase {
+  const char* name;
+  std::string text;
+  CivilDay first;
+  CivilDay last;
+  Days expected;  // in UTC
+};
+
+// clang-format off
+const OddCase kOdd[] = {
+    // Parameters of any length: the line check cut a line at about 200
+    // characters and then found no colon in it.
+    {"LongParameters", Calendar(Event("DTSTART:20270310T100000Z\nATTENDEE;CN=\"" + Repeated("Ada Lovelace ", 25) +
+     "\";ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:ada@example.com\nSUMMARY:Meeting\n")),
+     {2027, 3, 1}, {2027, 3, 31}, {{"2027-03-10", {"10:00 Meeting"}}}},
+    // Line ends of old Macs, CR alone, with a folded line.
+    {"CarriageReturnLineEnds", "BEGIN:VCALENDAR\rVERSION:2.0\rBEGIN:VEVENT\rDTSTART;VALUE=DATE:20270310\r"
+     "SUMMARY:Old\r Mac\rEND:VEVENT\rEND:VCALENDAR\r",
+     {2027, 3, 1}, {2027, 3, 31}, {{"2027-03-10", {"OldMac"}}}},
+    // A carriage return inside a line of a file whose lines end in CR LF
+    // stays in its line (and becomes a space in the summary).
+    {"CarriageReturnInsideALine", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270310\r\n"
+     "SUMMARY:Old\rMac\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+     {2027, 3, 1}, {2027, 3, 31}, {{"2027-03-10", {"Old Mac"}}}},
+    // An event of its own in year 0 (there is no rule to repeat).
+    {"SingleEventInYearZero", Calendar(Event("DTSTART;VALUE=DATE:00000101\nSUMMARY:Zero\n")),
+     {0, 1, 1}, {0, 1, 31}, {{"0000-01-01", {"Zero"}}}},
+};
+// clang-format on
+
+class OddButGood : public testing::TestWithParam<OddCase> {};
+
+TEST_P(OddButGood, DaysAndTexts) {
+  const OddCase& c = GetParam();
+  KeepAsFuzzSeed(c.name, c.text);
+  EXPECT_EQ(Flatten(ReadText(c.text, "UTC", c.first, c.last)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, OddButGood, testing::ValuesIn(kOdd),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A TZID is a zone's name, never a path --------------------------------
+
+std::string ZoneNamed(const std::string& tzid, const std::string& offset) {
+  return "BEGIN:VTIMEZONE\nTZID:" + tzid +
+         "\nBEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETFROM:" + offset +
+         "\nTZOFFSETTO:" + offset + "\nEND:STANDARD\nEND:VTIMEZONE\n";
+}
+
+// Asia/Tokyo is UTC+9 all year: 10:00 there is 01:00 UTC. A TZID that names
+// neither a VTIMEZONE of the file nor a zone of the system's database is an
+// unknown zone, and its time floats: 10:00 shown in UTC is 10:00. libical
+// took such a TZID as a path under /usr/share/zoneinfo, so that one leading
+// out of it opened any file: a FIFO blocked the reading for ever, a zone
+// file planted anywhere was used. Each reading runs in a child.
+TEST(ZoneNames, ATzidIsANameNeverAPath) {
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / ("tzid-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  std::filesystem::copy_file("/usr/share/zoneinfo/Asia/Tokyo", folder / "Planted",
+                             std::filesystem::copy_options::overwrite_existing);
+  // From the zone database's folder up to the root, and down again.
+  const std::string up = "../../../../../../../../../..";
+  const std::string planted = up + (folder / "Planted").string();
+  const struct {
+    const char* name;
+    std::string tzid;
+    std::string zones;  // the file's VTIMEZONEs
+    const char* expected;
+  } cases[] = {
+      {"KnownZone", "Asia/Tokyo", "", "2027-03-10: 01:00 S"},
+      {"KnownZoneWithLibicalsPrefix", "/freeassociation.sourceforge.net/Asia/Tokyo", "",
+       "2027-03-10: 01:00 S"},
+      {"TheFilesOwnZoneOfThatName", planted, ZoneNamed(planted, "+0900"), "2027-03-10: 01:00 S"},
+      {"PlantedZoneFile", planted, "", "2027-03-10: 10:00 S"},
+      {"AbsolutePathOfIt", (folder / "Planted").string(), "", "2027-03-10: 10:00 S"},
+      {"Fifo", up + (folder / "fifo").string(), "", "2027-03-10: 10:00 S"},
+      {"FileOfTheSystem", up + "/etc/passwd", "", "2027-03-10: 10:00 S"},
+      {"FolderOfTheDatabase", "Asia", "", "2027-03-10: 10:00 S"},
+  };
+  for (const auto& c : cases) {
+    const std::string text =
+        Calendar(c.zones + Event("DTSTART;TZID=" + c.tzid + ":20270310T100000\nSUMMARY:S\n"));
+    EXPECT_EQ(InChild([&] {
+                return Outcome([&] { return ReadText(text, "UTC", {2027, 3, 10}, {2027, 3, 10}); });
+              }),
+              c.expected)
+        << c.name;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// ---- Files whose reading hung or ran for minutes ---------------------------
+
+struct BoundedCase {
+  const char* name;
+  std::string text;
+  std::string expected;  // the outcome in UTC on 10 March 2027
+  ReadLimits limits = {};
+};
+
+const std::string kNormal = Event("DTSTART:20270310T100000Z\nSUMMARY:Normal\n");
+const std::string kUsesZone = Event("DTSTART;TZID=Bad:20270310T100000\nSUMMARY:Zoned\n");
+
+// A VTIMEZONE whose one rule starts in year 1; it is on lines 3 to 11.
+std::string ZoneFromYearOne(const std::string& rule) {
+  return "BEGIN:VTIMEZONE\nTZID:Bad\nBEGIN:STANDARD\nDTSTART:00010101T000000\nRRULE:" + rule +
+         "\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0100\nEND:STANDARD\nEND:VTIMEZONE\n";
+}
+
+std::string Sequence(int from, int to) {
+  std::string list;
+  for (int i = from; i <= to; ++i) list += (i == from ? "" : ",") + std::to_string(i);
+  return list;
+}
+
+// clang-format off
+const BoundedCase kBounded[] = {
+    // libical lists every change of a zone's clocks from the zone's start to
+    // the years it is asked about: from year 1, a change each second grew the
+    // process by 7 MB a second until it was killed, and one each hour or day
+    // by hundreds of megabytes. Zones change their clocks by yearly rules.
+    {"ZoneChangingEverySecond", Calendar(ZoneFromYearOne("FREQ=SECONDLY") + kUsesZone),
+     "error: bad.ics:3: time zone 'Bad' changes its clocks by a rule that is not yearly (FREQ=SECONDLY)"},
+    {"ZoneChangingEveryHour", Calendar(ZoneFromYearOne("FREQ=HOURLY") + kUsesZone),
+     "error: bad.ics:3: time zone 'Bad' changes its clocks by a rule that is not yearly (FREQ=HOURLY)"},
+    {"ZoneChangingEveryDay", Calendar(ZoneFromYearOne("FREQ=DAILY") + kUsesZone),
+     "error: bad.ics:3: time zone 'Bad' changes its clocks by a rule that is not yearly (FREQ=DAILY)"},
+    // Yearly, but every second of New Year's Day: 86,400 changes a year.
+    {"ZoneChangingEverySecondOfADay",
+     Calendar(ZoneFromYearOne("FREQ=YEARLY;BYMONTH=1;BYMONTHDAY=1;BYHOUR=" + Sequence(0, 23) +
+                              ";BYMINUTE=" + Sequence(0, 59) + ";BYSECOND=" + Sequence(0, 59)) + kUsesZone),
+     "error: bad.ics:3: time zone 'Bad' changes its clocks more than 100,000 times"},
+    // A zone no event uses costs nothing.
+    {"UnusedZone", Calendar(ZoneFromYearOne("FREQ=SECONDLY") + kNormal), "2027-03-10: 10:00 Normal"},
+    // Rules that never match: each step of libical's looked at every day
+    // (every second) up to the year 2582, 0.45 s an event for a daily rule,
+    // hours for a rule by the second; a monthly one looked at every month up
+    // to the year 20000. Each shows its DTSTART, on 1 January.
+    {"NeverMatchingDaily",
+     Calendar(Repeated(Event("DTSTART:20270101T100000Z\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=31\n"
+                             "SUMMARY:Never\n"), 64) + kNormal),
+     "2027-03-10: 10:00 Normal"},
+    {"NeverMatchingSecondly",
+     Calendar(Event("DTSTART:20270101T100000Z\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=31\n"
+                    "SUMMARY:Never\n") + kNormal),
+     "2027-03-10: 10:00 Normal"},
+    // (libical's search takes about a second and counts as 200,000 steps:
+    // with a tenth of a reading's usual bound, one rule is searched.)
+    {"NeverMatchingMonthly",
+     Calendar(Repeated(Event("DTSTART:20270101T100000Z\nRRULE:FREQ=MONTHLY;BYMONTHDAY=1;BYSETPOS=2\n"
+                             "SUMMARY:Never\n"), 32) + kNormal),
+     "2027-03-10: 10:00 Normal", {kMaxRuleSteps, kMaxEventDays, kMaxReadSteps / 10}},
+    // Every second of 29 February 2028 and no other: the first step looked
+    // at every second of the year before.
+    {"RarelyMatchingSecondly",
+     Calendar(Event("DTSTART:20270301T000000Z\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29\nSUMMARY:Leap\n") +
+              kNormal),
+     "2027-03-10: 10:00 Normal"},
+    // One long line, even of a property the reader passes over, took
+    // libical's line reader a time that grew with the square of its length:
+    // 8 MB took 27 s.
+    {"LongLineOfAnIgnoredProperty",
+     Calendar(Event("DTSTART:20270310T100000Z\nX-LONG:" + std::string(8 << 20, 'a') + "\nSUMMARY:Normal\n")),
+     "2027-03-10: 10:00 Normal"},
+    // The line check paired each END:VEVENT with every event before it:
+    // 400,000 events took 31 s before the first was found to have no start.
+    {"ManyEventsTheFirstWithoutStart", Calendar(Repeated("BEGIN:VEVENT\nEND:VEVENT\n", 400000)),
+     "error: bad.ics:3: an event without DTSTART"},
+};
+// clang-format on
+
+class Bounded : public testing::TestWithParam<BoundedCase> {};
+
+TEST_P(Bounded, ReadingEnds) {
+  const BoundedCase& c = GetParam();
+  KeepAsFuzzSeed(c.name, c.text);
+  EXPECT_EQ(InChild([&] {
+              return Outcome([&] {
+                return ReadEventSources({{"bad.ics", c.text}}, "UTC", {2027, 3, 10}, {2027, 3, 10},
+                                        c.limits);
+              });
+            }),
+            c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, Bounded, testing::ValuesIn(kBounded),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Steps stand for libical's time only roughly, so a reading also has a
+// time of its own: here a twentieth of a second for an endless rule by the
+// second with bounds of steps it would take minutes to reach.
+TEST(Reader, AReadingHasItsTime) {
+  const std::string text =
+      Calendar(Event("DTSTART:20270301T000000Z\nRRULE:FREQ=SECONDLY\nSUMMARY:S\n"));
+  const std::string outcome = InChild([&] {
+    return Outcome([&] {
+      return ReadEventSources({{"busy.ics", text}}, "UTC", {2027, 3, 1}, {2027, 3, 31},
+                              ReadLimits{LONG_MAX, LONG_MAX, LONG_MAX, 0.05});
+    });
+  });
+  EXPECT_EQ(outcome.substr(0, 56), "error: busy.ics: working out its events takes more than ")
+      << outcome;
+}
+
+// A summary is kept only as long as a cell could ever show it.
+TEST(Reader, LongSummaryIsCut) {
+  const std::string text =
+      Calendar(Event("DTSTART;VALUE=DATE:20270310\nSUMMARY:" + std::string(8 << 20, 'a') + "\n"));
+  const Days days = Flatten(ReadText(text, "UTC", {2027, 3, 10}, {2027, 3, 10}));
+  ASSERT_EQ(days.size(), 1u);
+  const std::string& line = days.begin()->second.at(0);
+  EXPECT_GE(line.size(), 64u);
+  EXPECT_LE(line.size(), 1024u);
+  EXPECT_EQ(line.find_first_not_of('a'), std::string::npos);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)  // AddressSanitizer reserves terabytes of address space
+// What a reading may take besides the file's own bytes, as README states it:
+// the file's size again and 128 MiB.
+long long ReadingMemory(std::size_t fileBytes) {
+  return static_cast<long long>(fileBytes) + (128LL << 20);
+}
+
+// Lines the reader passes over cost nothing to keep: 60 million empty lines
+// took 1.16 GB, 9.4 million properties of one event 3.6 GB (half as many
+// here).
+TEST(Reader, MemoryStaysWithinItsBound) {
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"EmptyLines", Calendar(kNormal + std::string(30'000'000, '\n'))},
+      {"PropertiesOfOneEvent", Calendar(Event("DTSTART:20270310T100000Z\nSUMMARY:Normal\n" +
+                                              Repeated("X-A:1\n", 5'000'000)))},
+  };
+  for (const auto& c : cases) {
+    const std::vector<EventSource> sources{{"big.ics", c.text}};
+    EXPECT_EQ(InChild(
+                  [&] {
+                    return Outcome([&] {
+                      return ReadEventSources(sources, "UTC", {2027, 3, 10}, {2027, 3, 10});
+                    });
+                  },
+                  ReadingMemory(c.text.size())),
+              "2027-03-10: 10:00 Normal")
+        << c.name;
+  }
+}
+#endif
 
 TEST(EventFiles, UnreadableFilesNameTheFileAndTheReason) {
   const std::filesystem::path folder = testing::TempDir();
@@ -338,6 +760,21 @@ TEST(EventFiles, UnreadableFilesNameTheFileAndTheReason) {
     }
   }
   std::filesystem::remove(big);
+}
+
+// A second "-" would find standard input used up and read as an empty file.
+TEST(EventFiles, StandardInputIsReadOnce) {
+  EXPECT_EQ(InChild([] {
+              const int nothing = open("/dev/null", O_RDONLY);
+              dup2(nothing, STDIN_FILENO);
+              try {
+                ReadEventFiles({"-", "-"});
+                return std::string("read");
+              } catch (const EventsError& error) {
+                return std::string(error.what());
+              }
+            }),
+            "standard input can be read only once, but --events - is given twice");
 }
 
 TEST(EventFiles, ZoneNames) {

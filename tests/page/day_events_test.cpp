@@ -45,9 +45,17 @@ const CellCase kCells[] = {
      {D::SmallText(436, 79, "A"), D::SmallText(436, 88, "B"), D::SmallText(471, 97, "C"),
       D::SmallText(471, 106, "+2")}},
     // The count is the day's, not that of the lines the page was given.
-    {"ManyMore", 1, {{"A", "B", "C", "D", "E", "F", "G", "H"}, 86400},
+    {"ManyMore", 1, {{"A", "B", "C", "D", "E", "F", "G", "H"}, 5000},
      {D::SmallText(436, 79, "A"), D::SmallText(436, 88, "B"), D::SmallText(471, 97, "C"),
-      D::SmallText(471, 106, "+86397")}},
+      D::SmallText(471, 106, "+4997")}},
+    // At most "+9999", which fits beside the day number in the page's own
+    // font; "+86397" was cut to "+86…" there.
+    {"CountUpToTheCap", 1, {{"A", "B", "C", "D", "E", "F", "G", "H"}, 10002},
+     {D::SmallText(436, 79, "A"), D::SmallText(436, 88, "B"), D::SmallText(471, 97, "C"),
+      D::SmallText(471, 106, "+9999")}},
+    {"CountPastTheCap", 1, {{"A", "B", "C", "D", "E", "F", "G", "H"}, 100000},
+     {D::SmallText(436, 79, "A"), D::SmallText(436, 88, "B"), D::SmallText(471, 97, "C"),
+      D::SmallText(471, 106, "+9999")}},
     // Given fewer lines than the day counts: those lines, then the rest counted.
     {"FewerLinesThanCounted", 1, {{"A", "B"}, 3},
      {D::SmallText(436, 79, "A"), D::SmallText(436, 88, "B"), D::SmallText(471, 97, "+1")}},

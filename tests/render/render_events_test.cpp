@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -157,6 +158,15 @@ const BadCase kBad[] = {
      "FILE:2: BEGIN:VEVENT is never ended"},
     {"UnknownZone", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", "Mars/Olympus_Mons"},
      "unknown time zone 'Mars/Olympus_Mons' (a name such as Europe/Berlin, or UTC)"},
+    // Zone names are quoted as the shell would write them and shortened: a
+    // newline split the message in two, 5,000 characters were all echoed.
+    {"ZoneWithANewline", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", "Europe/\nBerlin"},
+     "unknown time zone $'Europe/\\nBerlin' (a name such as Europe/Berlin, or UTC)"},
+    {"VeryLongZone", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", QString(5000, 'x')},
+     "unknown time zone '" + std::string(60, 'x') + "\u2026' (a name such as Europe/Berlin, or UTC)"},
+    // Standard input is used up by its first reading.
+    {"StandardInputTwice", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--events", "-", "--events", "-"},
+     "standard input can be read only once, but --events - is given twice"},
 };
 
 class BadEvents : public RenderProcess, public testing::WithParamInterface<BadCase> {};
@@ -183,6 +193,74 @@ TEST_P(BadEvents, ExitTwoAndNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Render, BadEvents, testing::ValuesIn(kBad),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without --timezone, TZ names the zone: by its name, with ':' before it, or
+// as a path into the zone database. A POSIX rule (UTC+5, with summer time or
+// without) or a name the database lacks was replaced by the system's zone
+// without a word; it is refused (exit status 2, nothing written), naming TZ
+// and --timezone, which still overrides it. Asia/Tokyo is UTC+9 all year.
+TEST_F(RenderProcess, TzNamesTheZoneOrIsRefused) {
+  const QString ics = PathOf("call.ics");
+  QFile file(ics);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270310T010000Z\nSUMMARY:Call\n"
+             "END:VEVENT\nEND:VCALENDAR\n");
+  file.close();
+  const Result tokyo =
+      Render({"--events", ics, "--timezone", "Asia/Tokyo", "2027", "3", PathOf("tokyo.png")});
+  ASSERT_EQ(tokyo.exitCode, 0) << tokyo.err;
+  QFile expected(PathOf("tokyo.png"));
+  ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+  const QByteArray tokyoPage = expected.readAll();
+  for (const char* tz : {"Asia/Tokyo", ":Asia/Tokyo", "/usr/share/zoneinfo/Asia/Tokyo"}) {
+    const Result run = RunBare(MONTHPAGE_RENDER, {"--events", ics, "2027", "3", PathOf("tz.png")},
+                               {}, {}, {QString("TZ=") + tz});
+    EXPECT_EQ(run.exitCode, 0) << tz << run.err;
+    QFile page(PathOf("tz.png"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << tz;
+    EXPECT_EQ(page.readAll(), tokyoPage) << tz;
+    QFile::remove(PathOf("tz.png"));
+  }
+  for (const char* tz : {"UTC+5", "CET-1CEST,M3.5.0,M10.5.0/3", "Mars/Olympus_Mons"}) {
+    const Result run = RunBare(MONTHPAGE_RENDER, {"--events", ics, "2027", "3", PathOf("tz.png")},
+                               {}, {}, {QString("TZ=") + tz});
+    EXPECT_EQ(run.exitCode, 2) << tz;
+    EXPECT_EQ(run.err,
+              std::string("monthpage-render: TZ '") + tz +
+                  "' is not a zone name this program can show times in; give --timezone ZONE\n");
+    EXPECT_FALSE(QFile::exists(PathOf("tz.png"))) << tz;
+    const Result overridden = RunBare(
+        MONTHPAGE_RENDER, {"--events", ics, "--timezone", "UTC", "2027", "3", PathOf("utc.png")},
+        {}, {}, {QString("TZ=") + tz});
+    EXPECT_EQ(overridden.exitCode, 0) << tz << overridden.err;
+  }
+}
+
+// A day of 86,400 events, one a second: its cell shows three and counts the
+// rest as "+9999" at most, which fits; "+86397" did not and was cut.
+TEST_F(RenderProcess, ACountTooLargeForItsCellIsCapped) {
+  const QString ics = PathOf("ticks.ics");
+  QFile file(ics);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270310T000000Z\n"
+             "RRULE:FREQ=SECONDLY;COUNT=86400\nSUMMARY:Tick\nEND:VEVENT\nEND:VCALENDAR\n");
+  file.close();
+  const QString pdf = PathOf("ticks.pdf");
+  const Result run = Render({"--events", ics, "--timezone", "UTC", "2027", "3", pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::vector<Word>> pages = PdfWords(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const Cell cell = CellOf(2027, 3, 10);
+  std::vector<std::string> inCell;
+  for (const Word& word : pages[0]) {
+    if (word.xMin >= cell.left && word.xMax <= cell.right && word.yMin >= cell.top &&
+        word.yMax <= cell.bottom) {
+      inCell.push_back(word.text);
+    }
+  }
+  EXPECT_NE(std::find(inCell.begin(), inCell.end(), "+9999"), inCell.end())
+      << ::testing::PrintToString(inCell);
+}
 
 // libical brings ICU, GLib and Berkeley DB with it: a run without events
 // must not load it, a run with them must (through the events module).
