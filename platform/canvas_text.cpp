@@ -2,6 +2,7 @@
 // The page's font and text as the Qt canvases write it.
 #include "canvas_text.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -9,7 +10,10 @@
 #include <QRectF>
 
 QFont PageFont(double points) {
-  QFont font(QFontInfo(QFont(QGuiApplication::font().family())).family());
+  const QString dejaVu = QStringLiteral("DejaVu Sans");
+  QFont font(QFontDatabase::hasFamily(dejaVu)
+                 ? dejaVu
+                 : QFontInfo(QFont(QGuiApplication::font().family())).family());
   font.setPointSizeF(points);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferVerticalHinting);
