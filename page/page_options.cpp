@@ -2,6 +2,16 @@
 // Numbers and titles in a page's language.
 #include "page_options.h"
 
+std::vector<std::string> AllTexts(const PageTexts& texts) {
+  std::vector<std::string> all(texts.monthNames.begin(), texts.monthNames.end());
+  all.insert(all.end(), texts.weekdayNames.begin(), texts.weekdayNames.end());
+  all.insert(all.end(), texts.weekdayInitials.begin(), texts.weekdayInitials.end());
+  all.insert(all.end(), texts.digits.begin(), texts.digits.end());
+  all.push_back(texts.minus);
+  all.push_back(texts.titlePattern);
+  return all;
+}
+
 std::string NumberText(int64_t n, const PageTexts& texts) {
   std::string text = n < 0 ? texts.minus : std::string();
   // Digits from the lowest up, then turned into reading order.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "week_numbers.h"
 
@@ -32,6 +33,10 @@ struct PageTexts {
   // Written right to left: the grid is mirrored.
   bool rightToLeft = false;
 };
+
+// Every word and numeral the texts hold (the title pattern's own words
+// among them), to check that they can be shown.
+std::vector<std::string> AllTexts(const PageTexts& texts);
 
 // n in the texts' digits, with their minus sign before a negative one, no
 // grouping: "2008", "٢٠٠٨", "-44".

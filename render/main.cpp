@@ -28,6 +28,7 @@
 #include "image_canvas.h"
 #include "module_loader.h"
 #include "file_formats.h"
+#include "font_coverage.h"
 #include "print_module.h"
 #include "render_options.h"
 #include "save_file.h"
@@ -160,10 +161,12 @@ std::vector<Month> MonthsOf(const RenderRequest& request) {
 
 // The events the pages show: none without --events.
 EventsByDay runEvents;
+// How every page of the run looks.
+PageOptions runOptions;
 
 // What the run's page of month shows.
 MonthPage PageFor(const Month& month) {
-  MonthPage page{month.year, month.month};
+  MonthPage page{month.year, month.month, runOptions};
   if (!runEvents.empty()) page.days = MonthEventLines(runEvents, month.year, month.month);
   return page;
 }
@@ -295,6 +298,14 @@ int Run(int argc, char** argv, const StandardStreams& streams) {
   const QtMessageHandler previousHandler = qInstallMessageHandler(DropStartupNotes);
   QGuiApplication app(qtArgc, qtArgv);
   qInstallMessageHandler(previousHandler);
+
+  // Words no installed font can show are said once, and the pages still made.
+  runOptions = shared.page;
+  if (runOptions.texts) {
+    QuietMissingScriptWarnings();
+    const std::string notice = MissingFontNotice(AllTexts(*runOptions.texts));
+    if (!notice.empty()) Complain(notice);
+  }
 
   if (request.action == RenderRequest::Action::kPrint) {
     Print(request);
