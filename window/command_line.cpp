@@ -13,9 +13,9 @@ std::string Usage() {
          "Show one month of the calendar as a page: type a year and a month, press \"ok\".\n"
          "The page can be saved as a BMP file and printed from the \"main\" menu.\n"
          "\n" +
-         SharedOptionsHelp(19) +
-         "  --help           display this help and exit\n"
-         "  --version        output version information and exit\n"
+         SharedOptionsHelp(22) +
+         "  --help              display this help and exit\n"
+         "  --version           output version information and exit\n"
          "\n"
          "The same options can be set in $XDG_CONFIG_HOME/monthpage/monthpage.conf\n"
          "(~/.config/monthpage/monthpage.conf when XDG_CONFIG_HOME is unset), one\n"
