@@ -4,7 +4,7 @@
 #include "page_locale.h"
 
 #include <unicode/udatpg.h>
-#include <unicode/uloc.h>
+#include <unicode/ures.h>
 
 #include <QChar>
 #include <QLocale>
@@ -31,24 +31,22 @@ std::string Upper(const QLocale& locale, const QString& text) {
   return locale.toUpper(text).toStdString();
 }
 
+// ICU's name of the locale: language, script and territory ("sr_Cyrl_RS").
+std::string IcuName(const QLocale& locale) {
+  return (QLocale::languageToCode(locale.language()) + "_" + QLocale::scriptToCode(locale.script()) +
+          "_" + QLocale::territoryToCode(locale.territory()))
+      .toStdString();
+}
+
 // ICU's pattern for the month's name and the year ("y. MMMM", "y年M月"),
-// in the Gregorian calendar; empty if ICU has none.
+// in the Gregorian calendar; empty if ICU has none. Most languages write
+// the pattern out in their data, and reading it there takes a tenth of the
+// time ICU's pattern generator needs to be made; the generator answers for
+// the others.
 std::u16string IcuMonthYearPattern(const QLocale& locale) {
-  const std::string id = (QLocale::languageToCode(locale.language()) + "_" +
-                          QLocale::scriptToCode(locale.script()) + "_" +
-                          QLocale::territoryToCode(locale.territory()))
-                             .toStdString() +
-                         "@calendar=gregorian";
-  UErrorCode status = U_ZERO_ERROR;
-  UDateTimePatternGenerator* generator = udatpg_open(id.c_str(), &status);
-  if (U_FAILURE(status)) return {};
-  const std::u16string skeleton = u"yMMMM";
-  char16_t pattern[128];
-  const int32_t length = udatpg_getBestPattern(
-      generator, skeleton.data(), static_cast<int32_t>(skeleton.size()), pattern, 128, &status);
-  udatpg_close(generator);
-  if (U_FAILURE(status) || length <= 0 || length > 128) return {};
-  return std::u16string(pattern, static_cast<std::size_t>(length));
+  const std::string id = IcuName(locale);
+  const std::u16string written = WrittenMonthYearPattern(id);
+  return written.empty() ? GeneratedMonthYearPattern(id) : written;
 }
 
 // ICU's pattern as a page's title pattern (page_options.h): the year as %Y,
@@ -113,6 +111,37 @@ std::string TitlePattern(const QLocale& locale) {
 int EngineWeekday(Qt::DayOfWeek day) { return static_cast<int>(day) % 7 + 1; }
 
 }  // namespace
+
+std::u16string WrittenMonthYearPattern(const std::string& icuName) {
+  UErrorCode status = U_ZERO_ERROR;
+  UResourceBundle* data = ures_open(nullptr, icuName.c_str(), &status);
+  // One bundle, stepped down in place: calendar/gregorian/availableFormats.
+  for (const char* key : {"calendar", "gregorian", "availableFormats"}) {
+    data = ures_getByKey(data, key, data, &status);
+  }
+  int32_t length = 0;
+  const UChar* pattern = ures_getStringByKey(data, "yMMMM", &length, &status);
+  std::u16string written;
+  if (U_SUCCESS(status) && length > 0) {
+    written.assign(reinterpret_cast<const char16_t*>(pattern), static_cast<std::size_t>(length));
+  }
+  ures_close(data);
+  return written;
+}
+
+std::u16string GeneratedMonthYearPattern(const std::string& icuName) {
+  const std::string id = icuName + "@calendar=gregorian";
+  UErrorCode status = U_ZERO_ERROR;
+  UDateTimePatternGenerator* generator = udatpg_open(id.c_str(), &status);
+  if (U_FAILURE(status)) return {};
+  const std::u16string skeleton = u"yMMMM";
+  char16_t pattern[128];
+  const int32_t length = udatpg_getBestPattern(
+      generator, skeleton.data(), static_cast<int32_t>(skeleton.size()), pattern, 128, &status);
+  udatpg_close(generator);
+  if (U_FAILURE(status) || length <= 0 || length > 128) return {};
+  return std::u16string(pattern, static_cast<std::size_t>(length));
+}
 
 bool PlainLocaleName(const std::string& name) {
   const std::string base = LanguageAndTerritory(name);

@@ -33,3 +33,10 @@ std::shared_ptr<const PageTexts> PageTextsOf(const std::string& name, bool latin
 // The first day of the week where the locale called name is used: 1 Sunday
 // .. 7 Saturday; Sunday, the page's own, for "C" and "POSIX".
 int FirstWeekdayOf(const std::string& name);
+
+// ICU's Gregorian pattern of a month's name with the year ("y. MMMM") for
+// the ICU locale icuName ("hu_Latn_HU"): as the locale's data writes it out
+// (empty where it does not), and as ICU's pattern generator makes it, which
+// the page takes where the data has none.
+std::u16string WrittenMonthYearPattern(const std::string& icuName);
+std::u16string GeneratedMonthYearPattern(const std::string& icuName);

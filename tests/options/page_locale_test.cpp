@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QLocale>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -216,6 +217,29 @@ TEST_F(SystemLocale, UnknownSystemLocaleNamesItsVariable) {
     EXPECT_EQ(std::string(error.what()),
               "unknown locale 'xx_YY.UTF-8' (the system's, from LC_TIME)");
   }
+}
+
+TEST(MonthYearPattern, WrittenOutInTheDataItIsTheGeneratorsOwn) {
+  // The pattern read straight from a locale's data must be the one ICU's
+  // pattern generator gives, for every locale Qt has data for; and the
+  // generator must answer for every locale whose data has none.
+  int written = 0;
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    if (locale.language() == QLocale::C) continue;
+    const std::string id = (QLocale::languageToCode(locale.language()) + "_" +
+                            QLocale::scriptToCode(locale.script()) + "_" +
+                            QLocale::territoryToCode(locale.territory()))
+                               .toStdString();
+    const std::u16string generated = GeneratedMonthYearPattern(id);
+    EXPECT_FALSE(generated.empty()) << id;
+    const std::u16string quick = WrittenMonthYearPattern(id);
+    if (quick.empty()) continue;
+    ++written;
+    EXPECT_TRUE(quick == generated) << id;
+  }
+  // Nearly every language writes it out: the quick way is the usual one.
+  EXPECT_GT(written, 300);
 }
 
 TEST(PageOptionValues, BadValuesAreRefusedWithTheValueQuoted) {
