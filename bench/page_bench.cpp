@@ -84,7 +84,8 @@ void SaveYear(benchmark::State& state, bool oneCall) {
 // names measured to fit, right to left every text measured to align it.
 void DrawPageInLanguage(benchmark::State& state, const char* locale) {
   ImageCanvas canvas(kPageWidth, kPageHeight);
-  const MonthPage page{2008, 2, {FirstWeekdayOf(locale), WeekNumbering::kIso, PageTextsOf(locale, false)}};
+  const MonthPage page{
+      2008, 2, {FirstWeekdayOf(locale), WeekNumbering::kIso, PageTextsOf(locale, false)}};
   for (auto _ : state) {
     DrawMonth(page, canvas);
     benchmark::DoNotOptimize(canvas.Image().constBits());

@@ -33,8 +33,9 @@ std::string Upper(const QLocale& locale, const QString& text) {
 
 // ICU's name of the locale: language, script and territory ("sr_Cyrl_RS").
 std::string IcuName(const QLocale& locale) {
-  return (QLocale::languageToCode(locale.language()) + "_" + QLocale::scriptToCode(locale.script()) +
-          "_" + QLocale::territoryToCode(locale.territory()))
+  return (QLocale::languageToCode(locale.language()) + "_" +
+          QLocale::scriptToCode(locale.script()) + "_" +
+          QLocale::territoryToCode(locale.territory()))
       .toStdString();
 }
 
@@ -175,8 +176,7 @@ std::shared_ptr<const PageTexts> PageTextsOf(const std::string& name, bool latin
   }
   for (int day = 0; day < 7; ++day) {
     const int qtDay = day == 0 ? 7 : day;  // Sunday first
-    texts->weekdayNames[day] =
-        Upper(locale, locale.standaloneDayName(qtDay, QLocale::ShortFormat));
+    texts->weekdayNames[day] = Upper(locale, locale.standaloneDayName(qtDay, QLocale::ShortFormat));
     texts->weekdayInitials[day] =
         Upper(locale, locale.standaloneDayName(qtDay, QLocale::NarrowFormat));
   }

@@ -41,8 +41,8 @@ void ReadWeekStart(const std::string& value, SharedSettings& settings) {
       return;
     }
   }
-  throw UsageError("unknown first weekday '" + value + "' (sun, mon, tue, wed, thu, fri, sat or locale)",
-                   true);
+  throw UsageError(
+      "unknown first weekday '" + value + "' (sun, mon, tue, wed, thu, fri, sat or locale)", true);
 }
 
 void ReadWeekNumbers(const std::string& value, SharedSettings& settings) {
@@ -94,8 +94,7 @@ constexpr SharedOption kSharedOptions[] = {
      "1 January is week 1)",
      ReadWeekNumbers},
     {"--digits", "KIND",
-     "locale (the default) writes the numbers in the digits of --locale, latin in 0-9",
-     ReadDigits},
+     "locale (the default) writes the numbers in the digits of --locale, latin in 0-9", ReadDigits},
 };
 
 }  // namespace
@@ -116,8 +115,8 @@ void FinishSharedSettings(SharedSettings& settings) {
   const bool named = !settings.locale.empty();
   PageOptions& page = settings.page;
   if (named || settings.weekStart == 0) {
-    const std::string name = !named || settings.locale == "system" ? SystemLocaleName()
-                                                                   : settings.locale;
+    const std::string name =
+        !named || settings.locale == "system" ? SystemLocaleName() : settings.locale;
     if (named) page.texts = PageTextsOf(name, settings.latinDigits);
     page.firstWeekday = settings.weekStart == 0 ? FirstWeekdayOf(name) : settings.weekStart;
   } else {

@@ -236,8 +236,7 @@ void CalendarPage::DrawWeekNumbers(int ColumnWidth, int RowHeight) {
   if (options_->weekNumbers == WeekNumbering::kNone) return;
   const int lead = FirstColumn() - 1;  // cells of the first row before day 1
   const int rows = (lead + calendar_.MonthDays.at(calendar_.TargetMonth) + 6) / 7;
-  const int64_t firstRowStart =
-      DayNumber({calendar_.TargetYear, calendar_.TargetMonth, 1}) - lead;
+  const int64_t firstRowStart = DayNumber({calendar_.TargetYear, calendar_.TargetMonth, 1}) - lead;
   for (int r = 1; r <= rows; ++r) {
     const int week = RowWeekNumber(options_->weekNumbers, firstRowStart + 7 * int64_t{r - 1});
     const std::string text =
@@ -245,8 +244,8 @@ void CalendarPage::DrawWeekNumbers(int ColumnWidth, int RowHeight) {
     const int width = canvas_.SmallTextWidth(text);
     // In the margin: right-aligned short of the grid's first rule, or right
     // to left just past its last one.
-    const int x = rightToLeft_ ? 8 * ColumnWidth + kWeekNumberGap
-                               : ColumnWidth - kWeekNumberGap - width;
+    const int x =
+        rightToLeft_ ? 8 * ColumnWidth + kWeekNumberGap : ColumnWidth - kWeekNumberGap - width;
     canvas_.SmallTextOut(x, RowHeight * (r + 1) + kNumberTop + kSmallDrop, text);
   }
 }

@@ -57,7 +57,8 @@ std::vector<std::string> ReadSettingsFile(const QString& path, const std::set<st
         try {
           for (QString text : values) {
             // An events file named relative to the settings' folder.
-            if (name == "--events" && !text.isEmpty() && text != "-" && QDir::isRelativePath(text)) {
+            if (name == "--events" && !text.isEmpty() && text != "-" &&
+                QDir::isRelativePath(text)) {
               text = QFileInfo(path).dir().filePath(text);
             }
             option->read(text.toStdString(), read);
@@ -80,7 +81,8 @@ std::vector<std::string> ReadSettingsFile(const QString& path, const std::set<st
     void (*reset)(SharedSettings&);
   };
   const Default defaults[] = {
-      {"--timezone", [](const SharedSettings& s) { return !s.timeZone.empty() && s.eventFiles.empty(); },
+      {"--timezone",
+       [](const SharedSettings& s) { return !s.timeZone.empty() && s.eventFiles.empty(); },
        [](SharedSettings& s) { s.timeZone.clear(); }},
       {"--locale", [](const SharedSettings& s) { return s.locale == "system"; },
        [](SharedSettings& s) { s.locale.clear(); }},

@@ -156,8 +156,7 @@ TEST(RowWeekNumber, UsAgreesWithTheCountForEveryFirstWeekday) {
     }
     for (const int64_t edge : {DayNumber({INT32_MIN, 1, 1}) - 7, DayNumber({INT32_MAX, 12, 1})}) {
       for (int64_t row = edge; row < edge + 42; ++row) {
-        ASSERT_EQ(RowWeekNumber(WeekNumbering::kUs, row),
-                  CountedUsWeek(InTheCycleOf2000(row)))
+        ASSERT_EQ(RowWeekNumber(WeekNumbering::kUs, row), CountedUsWeek(InTheCycleOf2000(row)))
             << "row of day " << row;
       }
     }

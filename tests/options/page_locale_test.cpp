@@ -3,6 +3,8 @@
 // both programs read them and drawn on the recording canvas: titles, header
 // names, digits and direction written out by hand from the languages
 // themselves, the first weekday of a locale, and the names refused.
+#include "page_locale.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,7 +17,6 @@
 #include <vector>
 
 #include "month_page.h"
-#include "page_locale.h"
 #include "recording_canvas.h"
 #include "shared_options.h"
 
@@ -106,7 +107,8 @@ TEST_P(LocalePage, TitleHeaderAndDigitsOfTheLanguage) {
   EXPECT_EQ(header, c.header);
   const std::vector<Drawing> texts = canvas.Only(Drawing::kText);
   const auto onPage = [&](const std::string& text) {
-    return std::any_of(texts.begin(), texts.end(), [&](const Drawing& d) { return d.text == text; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const Drawing& d) { return d.text == text; });
   };
   EXPECT_TRUE(onPage(c.title));
   EXPECT_TRUE(onPage(c.dayOne));
@@ -131,7 +133,8 @@ TEST(LocalePage, RightToLeftPutsTheFirstWeekdayInTheRightmostColumn) {
   EXPECT_EQ(sunday.x1 + RecordingCanvas::CodePoints(sunday.text) * 6, 496 - 12);
   EXPECT_EQ(saturday.x1 + RecordingCanvas::CodePoints(saturday.text) * 6, 124 - 12);
   const std::vector<Drawing> texts = canvas.Only(Drawing::kText);
-  const auto one = std::find_if(texts.begin(), texts.end(), [](const D& d) { return d.text == "1"; });
+  const auto one =
+      std::find_if(texts.begin(), texts.end(), [](const D& d) { return d.text == "1"; });
   ASSERT_NE(one, texts.end());
   EXPECT_EQ(one->x1, 186 - 20 - 6);
 }
@@ -227,10 +230,10 @@ TEST(MonthYearPattern, WrittenOutInTheDataItIsTheGeneratorsOwn) {
   for (const QLocale& locale :
        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
     if (locale.language() == QLocale::C) continue;
-    const std::string id = (QLocale::languageToCode(locale.language()) + "_" +
-                            QLocale::scriptToCode(locale.script()) + "_" +
-                            QLocale::territoryToCode(locale.territory()))
-                               .toStdString();
+    const std::string id =
+        (QLocale::languageToCode(locale.language()) + "_" + QLocale::scriptToCode(locale.script()) +
+         "_" + QLocale::territoryToCode(locale.territory()))
+            .toStdString();
     const std::u16string generated = GeneratedMonthYearPattern(id);
     EXPECT_FALSE(generated.empty()) << id;
     const std::u16string quick = WrittenMonthYearPattern(id);
@@ -251,7 +254,8 @@ TEST(PageOptionValues, BadValuesAreRefusedWithTheValueQuoted) {
   const Case cases[] = {
       {"--week-start", "sunday",
        "unknown first weekday 'sunday' (sun, mon, tue, wed, thu, fri, sat or locale)"},
-      {"--week-start", "", "unknown first weekday '' (sun, mon, tue, wed, thu, fri, sat or locale)"},
+      {"--week-start", "",
+       "unknown first weekday '' (sun, mon, tue, wed, thu, fri, sat or locale)"},
       {"--week-numbers", "iso8601", "unknown week numbers 'iso8601' (none, iso or us)"},
       {"--digits", "arabic", "unknown digits 'arabic' (latin or locale)"},
   };

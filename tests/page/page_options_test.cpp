@@ -118,6 +118,7 @@ void PrintTo(const WeekNumbersCase& c, std::ostream* out) { *out << c.name; }
 // 2025, and the US week 1 from Sunday 28 December 2025. Year 2147483647 has
 // the weekdays of 2047 (400-year cycle): 1 January a Tuesday, 1 December a
 // Sunday, and 1 January of the year after it a Wednesday.
+// clang-format off
 const WeekNumbersCase kWeekNumbersCases[] = {
     {"Iso2026MondayRows", 2026, 2, kMon, WeekNumbering::kIso, {"5", "6", "7", "8", "9"}},
     {"IsoTakesTheMondayOfSundayRows", 2026, 2, kSun, WeekNumbering::kIso, {"6", "7", "8", "9"}},
@@ -127,6 +128,7 @@ const WeekNumbersCase kWeekNumbersCases[] = {
     {"UsLastRowOfTheLastYearIsWeekOne", INT32_MAX, 12, kSun, WeekNumbering::kUs,
      {"49", "50", "51", "52", "1"}},
 };
+// clang-format on
 
 class WeekNumbers : public ::testing::TestWithParam<WeekNumbersCase> {};
 

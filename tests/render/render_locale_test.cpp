@@ -38,8 +38,7 @@ std::vector<Word> WordsWithBoxes(const QString& pdf) {
   const QString html = QString::fromStdString(ToolOutput("pdftotext", {"-bbox", pdf, "-"}));
   std::vector<Word> words;
   int page = 0;
-  static const QRegularExpression kLine(
-      "<page |<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+  static const QRegularExpression kLine("<page |<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
   for (auto it = kLine.globalMatch(html); it.hasNext();) {
     const QRegularExpressionMatch match = it.next();
     if (match.captured(0).startsWith("<page")) {
@@ -158,8 +157,7 @@ TEST_F(OnlyDejaVu, SaysOnceWhatToInstallAndStillWritesThePages) {
   };
   for (const Case& c : cases) {
     const QString file = PathOf(QString(c.locale) + ".pdf");
-    const Result result =
-        RenderWithoutFonts({"--locale", c.locale, "2027", "all", file});
+    const Result result = RenderWithoutFonts({"--locale", c.locale, "2027", "all", file});
     EXPECT_EQ(result.exitCode, 0) << c.locale;
     EXPECT_EQ(result.err, c.message) << c.locale;
     EXPECT_GT(QFile(file).size(), 0) << c.locale;

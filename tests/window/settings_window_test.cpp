@@ -5,6 +5,7 @@
 // those settings describe.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QAccessible>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,25 +48,26 @@ class SettingsFile : public ::testing::Test {
 };
 
 TEST_F(SettingsFile, KeysAreTheOptionsWithoutTheirDashes) {
-  const std::vector<std::string> problems =
-      Read("locale = de_DE\nweek-start = locale\nweek-numbers = iso\ndigits = latin\n"
-           "events = holidays.ics, /srv/birthdays.ics\ntimezone = Europe/Berlin\n");
+  const std::vector<std::string> problems = Read(
+      "locale = de_DE\nweek-start = locale\nweek-numbers = iso\ndigits = latin\n"
+      "events = holidays.ics, /srv/birthdays.ics\ntimezone = Europe/Berlin\n");
   EXPECT_EQ(problems, std::vector<std::string>());
   ASSERT_NE(settings.page.texts, nullptr);
   EXPECT_EQ(settings.page.texts->monthNames[1], "FEBRUAR");
   EXPECT_EQ(settings.page.firstWeekday, 2);  // Monday in Germany
   EXPECT_EQ(settings.page.weekNumbers, WeekNumbering::kIso);
   // A relative name is in the settings' folder.
-  EXPECT_EQ(settings.eventFiles,
-            std::vector<std::string>({dir.filePath("holidays.ics").toStdString(), "/srv/birthdays.ics"}));
+  EXPECT_EQ(
+      settings.eventFiles,
+      std::vector<std::string>({dir.filePath("holidays.ics").toStdString(), "/srv/birthdays.ics"}));
   EXPECT_EQ(settings.timeZone, "Europe/Berlin");
 }
 
 TEST_F(SettingsFile, BadValuesAndUnknownKeysKeepTheirDefaultsAndAreTold) {
   // The messages are the renderer's for the same values.
-  const std::vector<std::string> problems =
-      Read("colour = red\nlocale = xx_YY\nweek-numbers = iso\nweek-start = monday\n"
-           "[page]\ndigits = latin\n");
+  const std::vector<std::string> problems = Read(
+      "colour = red\nlocale = xx_YY\nweek-numbers = iso\nweek-start = monday\n"
+      "[page]\ndigits = latin\n");
   EXPECT_EQ(problems,
             std::vector<std::string>({
                 Key("colour", "no such setting"),
@@ -91,8 +92,8 @@ TEST_F(SettingsFile, TheCommandLineWins) {
   FindSharedOption("--locale")->read("fr_FR", settings);
   FindSharedOption("--week-numbers")->read("us", settings);
   // The file's own values for those keys, bad or good, are not used or told.
-  const std::vector<std::string> problems =
-      Read("locale = xx_YY\nweek-numbers = iso\nweek-start = mon\n", {"--locale", "--week-numbers"});
+  const std::vector<std::string> problems = Read(
+      "locale = xx_YY\nweek-numbers = iso\nweek-start = mon\n", {"--locale", "--week-numbers"});
   EXPECT_EQ(problems, std::vector<std::string>());
   EXPECT_EQ(settings.page.texts->monthNames[1], "FÉVRIER");
   EXPECT_EQ(settings.page.weekNumbers, WeekNumbering::kUs);
@@ -165,7 +166,8 @@ TEST_F(WindowWithSettings, PrintsThePageAsShown) {
   // Monday first, and 1 February 2008 in ISO week 5.
   EXPECT_TRUE(printed.contains("FEBRUAR 2008")) << printed.toStdString();
   EXPECT_LT(printed.indexOf("MO"), printed.indexOf("SO")) << printed.toStdString();
-  EXPECT_TRUE(printed.contains(QRegularExpression("\\b5\\s+1\\s+2\\s+3\\b"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QRegularExpression("\\b5\\s+1\\s+2\\s+3\\b")))
+      << printed.toStdString();
 }
 
 }  // namespace
