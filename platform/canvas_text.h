@@ -17,7 +17,8 @@ class QPainter;
 // name, not as the default sans-serif: installing another family (Debian's
 // fontconfig puts Noto Sans first once fonts-noto-core is there) must not
 // change the page. Text in a script the family lacks is drawn with an
-// installed font that has it. Needs a QGuiApplication.
+// installed font that has it. Needs a QGuiApplication; the family is found
+// at the first call and kept for the process.
 //
 // Plain black pixels, no grey fringes: the page is pure black and white, like
 // the rules, and stays crisp when saved or printed. The hinting is stated,

@@ -5,8 +5,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QChar>
-#include <QFontMetrics>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 #include <QtGlobal>
 #include <set>
@@ -74,14 +74,16 @@ void DropMissingScriptWarnings(QtMsgType type, const QMessageLogContext& context
 }  // namespace
 
 std::string MissingFontNotice(const std::vector<std::string>& texts) {
-  const QFontMetrics pageFont(PageFont(8.0));
+  // The page's own font first, by its character map alone: most pages need
+  // nothing else, and no other font is loaded to find that out.
+  const QRawFont pageFont = QRawFont::fromFont(PageFont(8.0));
   std::set<char32_t> checked;
   std::set<std::string> packages;
   std::string first;
   for (const std::string& text : texts) {
     for (const char32_t c : QString::fromStdString(text).toUcs4()) {
       if (!checked.insert(c).second || Invisible(c)) continue;
-      if (pageFont.inFontUcs4(c) || InstalledFontHas(c)) continue;
+      if (pageFont.supportsCharacter(c) || InstalledFontHas(c)) continue;
       packages.insert(FontPackageFor(c));
       if (first.empty()) first = text;
     }
