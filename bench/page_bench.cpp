@@ -5,6 +5,9 @@
 // DrawPageAtScale/<s> draws February 2008 for a screen or printer with s
 // device pixels per window pixel (1, 2 for 200 %, 3.125 for 300 dpi).
 // SaveYear/<how> saves twelve pages into a fresh folder on the disk.
+// DrawPageInLanguage/<locale> draws February 2008 in a locale's language,
+// its first weekday and ISO week numbers (against DrawPage/2008);
+// PageTextsOfLocale/<locale> turns the locale into the page's texts, once a run.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -13,9 +16,10 @@
 #include <vector>
 
 #include "bmp_file.h"
+#include "file_formats.h"
 #include "image_canvas.h"
 #include "month_page.h"
-#include "file_formats.h"
+#include "page_locale.h"
 
 namespace {
 
@@ -76,6 +80,22 @@ void SaveYear(benchmark::State& state, bool oneCall) {
   }
 }
 
+// The words of a language, its first weekday and week numbers: the header's
+// names measured to fit, right to left every text measured to align it.
+void DrawPageInLanguage(benchmark::State& state, const char* locale) {
+  ImageCanvas canvas(kPageWidth, kPageHeight);
+  const MonthPage page{
+      2008, 2, {FirstWeekdayOf(locale), WeekNumbering::kIso, PageTextsOf(locale, false)}};
+  for (auto _ : state) {
+    DrawMonth(page, canvas);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
+void PageTextsOfLocale(benchmark::State& state, const char* locale) {
+  for (auto _ : state) benchmark::DoNotOptimize(PageTextsOf(locale, false));
+}
+
 BENCHMARK_CAPTURE(DrawPage, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawPage, 2147483647, INT32_MAX, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawPageAtScale, 1, 1.0)->Unit(benchmark::kMicrosecond);
@@ -84,6 +104,10 @@ BENCHMARK_CAPTURE(DrawPageAtScale, 3.125, 3.125)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawAndEncodeBmp, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawAndEncodeBmp, 2147483647, INT32_MAX, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawAndEncodePng, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawPageInLanguage, de_DE, "de_DE")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawPageInLanguage, ar_EG, "ar_EG")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawPageInLanguage, ja_JP, "ja_JP")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PageTextsOfLocale, de_DE, "de_DE")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SaveYear, SaveFileEach, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(SaveYear, SaveFilesOnce, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 

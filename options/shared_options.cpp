@@ -2,9 +2,19 @@
 // The table of the options both programs take.
 #include "shared_options.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "event_files.h"
+#include "page_locale.h"
 
 namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
 
 void ReadEventFile(const std::string& value, SharedSettings& settings) {
   if (value.empty()) throw UsageError("the events file's name is empty");
@@ -16,6 +26,49 @@ void ReadTimeZone(const std::string& value, SharedSettings& settings) {
   settings.timeZone = value;
 }
 
+void ReadWeekStart(const std::string& value, SharedSettings& settings) {
+  constexpr const char* kDays[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
+  const std::string day = Lower(value);
+  if (day == "locale") {
+    settings.weekStart = 0;
+    return;
+  }
+  for (int i = 0; i < 7; ++i) {
+    if (day == kDays[i]) {
+      settings.weekStart = i + 1;
+      return;
+    }
+  }
+  throw UsageError(
+      "unknown first weekday '" + value + "' (sun, mon, tue, wed, thu, fri, sat or locale)", true);
+}
+
+void ReadWeekNumbers(const std::string& value, SharedSettings& settings) {
+  const std::string numbering = Lower(value);
+  if (numbering == "none") {
+    settings.page.weekNumbers = WeekNumbering::kNone;
+  } else if (numbering == "iso") {
+    settings.page.weekNumbers = WeekNumbering::kIso;
+  } else if (numbering == "us") {
+    settings.page.weekNumbers = WeekNumbering::kUs;
+  } else {
+    throw UsageError("unknown week numbers '" + value + "' (none, iso or us)", true);
+  }
+}
+
+void ReadLocale(const std::string& value, SharedSettings& settings) {
+  if (value != "system") CheckLocaleName(value);
+  settings.locale = value;
+}
+
+void ReadDigits(const std::string& value, SharedSettings& settings) {
+  const std::string digits = Lower(value);
+  if (digits != "latin" && digits != "locale") {
+    throw UsageError("unknown digits '" + value + "' (latin or locale)", true);
+  }
+  settings.latinDigits = digits == "latin";
+}
+
 constexpr SharedOption kSharedOptions[] = {
     {"--events", "FILE",
      "show the events of the iCalendar (.ics) FILE in the days' cells (\"-\" is standard input); "
@@ -25,6 +78,21 @@ constexpr SharedOption kSharedOptions[] = {
      "show event times in ZONE, such as Europe/Berlin or UTC (default: TZ, else the system's "
      "zone)",
      ReadTimeZone},
+    {"--locale", "NAME",
+     "write the page in the language of the locale NAME, such as de_DE, ja_JP or ar_EG: its "
+     "month and day names, digits and direction; \"system\" is the locale of LC_ALL, LC_TIME or "
+     "LANG; C and POSIX are the page's own English names (the default)",
+     ReadLocale},
+    {"--week-start", "DAY",
+     "the first weekday of the grid: sun (the default), mon, tue, wed, thu, fri, sat, or locale "
+     "(that of --locale, else of the system's)",
+     ReadWeekStart},
+    {"--week-numbers", "KIND",
+     "the week's number beside each row: none (the default), iso (ISO 8601) or us (the week of "
+     "1 January is week 1)",
+     ReadWeekNumbers},
+    {"--digits", "KIND",
+     "locale (the default) writes the numbers in the digits of --locale, latin in 0-9", ReadDigits},
 };
 
 }  // namespace
@@ -38,9 +106,19 @@ const SharedOption* FindSharedOption(std::string_view name) {
   return nullptr;
 }
 
-void CheckSharedSettings(const SharedSettings& settings) {
+void FinishSharedSettings(SharedSettings& settings) {
   if (!settings.timeZone.empty() && settings.eventFiles.empty()) {
     throw UsageError("--timezone goes with --events", true);
+  }
+  const bool named = !settings.locale.empty();
+  PageOptions& page = settings.page;
+  if (named || settings.weekStart == 0) {
+    const std::string name =
+        !named || settings.locale == "system" ? SystemLocaleName() : settings.locale;
+    if (named) page.texts = PageTextsOf(name, settings.latinDigits);
+    page.firstWeekday = settings.weekStart == 0 ? FirstWeekdayOf(name) : settings.weekStart;
+  } else {
+    page.firstWeekday = settings.weekStart;
   }
 }
 

@@ -16,7 +16,12 @@
 struct SharedSettings {
   std::vector<std::string> eventFiles;  // iCalendar files, in order; "-" is standard input
   std::string timeZone;                 // the zone event times are shown in; empty: the local one
-  PageOptions page;                     // how the page looks
+  std::string locale;                   // --locale: a name, or "system"; empty: none
+  int weekStart = 1;                    // --week-start: 1 Sunday .. 7 Saturday; 0 the locale's
+  bool latinDigits = false;             // --digits latin
+  // How the page looks: the week numbers as read, the rest filled in by
+  // FinishSharedSettings from the options above.
+  PageOptions page;
 };
 
 struct SharedOption {
@@ -34,9 +39,11 @@ std::span<const SharedOption> SharedOptions();
 // The row of the option called name ("--events"), or nullptr.
 const SharedOption* FindSharedOption(std::string_view name);
 
-// The checks across the shared options, once all are read (--timezone needs
-// --events). Throws UsageError.
-void CheckSharedSettings(const SharedSettings& settings);
+// Once all shared options are read: the checks across them (--timezone needs
+// --events), then the page's options that follow from them together (its
+// texts from --locale and --digits, its first weekday from --week-start and
+// the locale). Throws UsageError.
+void FinishSharedSettings(SharedSettings& settings);
 
 // The lines --help shows for the shared options: two blanks, the option and
 // its value, the help text from `column` on, wrapped before column 80.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "civil_day.h"
+
 namespace {
 
 // Where the day number stands in its cell, and the room it takes: two digits
@@ -20,6 +22,17 @@ constexpr int kInset = 2;
 // for no more than this many.
 constexpr std::size_t kLongestMeasured = 160;
 const char kEllipsis[] = "\xE2\x80\xA6";
+// The gap between the grid's outer rule and a week number beside a row.
+constexpr int kWeekNumberGap = 4;
+// How much lower small text stands than the page's size so that their lines
+// of digits share a baseline: the week numbers beside the day numbers, and
+// small weekday names in the header.
+constexpr int kSmallDrop = 3;
+// What stands before a weekday's name in the header, as the page has always
+// written it: the name keeps this far from the column's leading rule.
+const char kHeaderGap[] = "  ";
+
+const PageOptions kPlainPage{};
 
 // The byte offsets at which a UTF-8 text's characters begin, and its end.
 std::vector<std::size_t> CharacterStarts(const std::string& text) {
@@ -34,9 +47,14 @@ std::vector<std::size_t> CharacterStarts(const std::string& text) {
 }  // namespace
 
 CalendarPage::CalendarPage(const CalendarEngine& calendar, Canvas& canvas)
-    : calendar_(calendar), canvas_(canvas) {}
+    : options_(&kPlainPage), calendar_(calendar), canvas_(canvas) {}
 
 void CalendarPage::SetEvents(std::span<const DayEventLines> days) { events_ = days; }
+
+void CalendarPage::SetOptions(const PageOptions& options) {
+  options_ = &options;
+  rightToLeft_ = options.texts && options.texts->rightToLeft;
+}
 
 int64_t CalendarPage::EventCount() const {
   const int days = calendar_.TargetMonth >= 1 && calendar_.TargetMonth <= 12
@@ -80,20 +98,79 @@ void CalendarPage::DrawPage() {
     canvas_.LineTo(x, H - RowHeight);
   }
 
-  canvas_.TextOut(ColumnWidth + 150, RowHeight - 20, Title());
+  // Right to left, the title ends where it would start, mirrored about the
+  // grid's middle.
+  const std::string title = Title();
+  const int titleX = ColumnWidth + 150;
+  canvas_.TextOut(rightToLeft_ ? 9 * ColumnWidth - titleX - canvas_.TextWidth(title) : titleX,
+                  RowHeight - 20, title);
 
   DrawDayNumbers(ColumnWidth, RowHeight);
+  DrawWeekNumbers(ColumnWidth, RowHeight);
 }
 
 std::string CalendarPage::Title() const {
+  if (options_->texts) {
+    return TitleText(*options_->texts, calendar_.TargetYear, calendar_.TargetMonth);
+  }
   return std::string(calendar_.MonthNames.at(calendar_.TargetMonth)) + " " +
          std::to_string(calendar_.TargetYear);
 }
 
+int CalendarPage::FirstColumn() const {
+  return ((calendar_.Weekday - options_->firstWeekday) % 7 + 7) % 7 + 1;
+}
+
+int CalendarPage::CellLeft(int c, int ColumnWidth) const {
+  return ColumnWidth * (rightToLeft_ ? 8 - c : c);
+}
+
+int CalendarPage::Lead(int left, int room, int inset, int width) const {
+  return rightToLeft_ ? left + room - inset - width : left + inset;
+}
+
 void CalendarPage::DrawWeekdayHeader(int x, int dx, int y) {
-  for (int i = 1; i <= 7; ++i) {
-    canvas_.TextOut(x, y, "  " + WeekdayAbbreviation(i));
-    x += dx;
+  const PageTexts* texts = options_->texts.get();
+  // The weekday of column c, and the left edge of the column's place.
+  const auto weekday = [&](int c) { return (options_->firstWeekday - 1 + c - 1) % 7 + 1; };
+  const auto left = [&](int c) { return x + dx * (rightToLeft_ ? 7 - c : c - 1); };
+  if (texts == nullptr) {
+    for (int c = 1; c <= 7; ++c) {
+      canvas_.TextOut(left(c), y, kHeaderGap + WeekdayAbbreviation(weekday(c)));
+    }
+    return;
+  }
+
+  // The short names at the page's size if all seven fit their column (short
+  // of its far rule), else in the small size, else the initials: one form
+  // and one size for the whole row.
+  const int inset = canvas_.TextWidth(kHeaderGap);
+  const int room = dx - 1 - inset;
+  const auto fits = [&](const std::array<std::string, 7>& names, bool small) {
+    return std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+      return (small ? canvas_.SmallTextWidth(name) : canvas_.TextWidth(name)) <= room;
+    });
+  };
+  const std::array<std::string, 7>* names = &texts->weekdayNames;
+  bool small = false;
+  if (!fits(*names, false)) {
+    if (fits(*names, true)) {
+      small = true;
+    } else {
+      names = &texts->weekdayInitials;
+      small = !fits(*names, false);
+    }
+  }
+  for (int c = 1; c <= 7; ++c) {
+    const std::string& name = (*names)[weekday(c) - 1];
+    if (small) {
+      canvas_.SmallTextOut(Lead(left(c), dx, inset, canvas_.SmallTextWidth(name)), y + kSmallDrop,
+                           name);
+    } else if (rightToLeft_) {
+      canvas_.TextOut(Lead(left(c), dx, inset, canvas_.TextWidth(name)), y, name);
+    } else {
+      canvas_.TextOut(left(c), y, kHeaderGap + name);
+    }
   }
 }
 
@@ -121,29 +198,56 @@ std::string CalendarPage::WeekdayAbbreviation(int i) {
 void CalendarPage::DrawDayNumbers(int ColumnWidth, int RowHeight) {
   const int count = calendar_.MonthDays.at(calendar_.TargetMonth);
   int n = 0;
+  // The number stands 20 pixels into its cell, from the left rule, or right
+  // to left from the right one.
+  const auto numberX = [&](int left) {
+    return rightToLeft_ ? Lead(left, ColumnWidth, 20, canvas_.TextWidth(DayText)) : left + 20;
+  };
 
   // The first week row needs no end test: every month has more than seven days.
-  for (int c = calendar_.Weekday; c <= 7; ++c) {
+  for (int c = FirstColumn(); c <= 7; ++c) {
     ++n;
     DayNumberText(n);
-    canvas_.TextOut(ColumnWidth * c + 20, RowHeight * 2 + 20, DayText);
-    DrawDayEvents(n, ColumnWidth * c, RowHeight * 2, ColumnWidth, RowHeight);
+    const int left = CellLeft(c, ColumnWidth);
+    canvas_.TextOut(numberX(left), RowHeight * 2 + 20, DayText);
+    DrawDayEvents(n, left, RowHeight * 2, ColumnWidth, RowHeight);
   }
 
-  // Rows 2..7; a 31-day month beginning on Saturday, the longest case, ends in row 6.
+  // Rows 2..7; a 31-day month beginning in the last column, the longest
+  // case, ends in row 6.
   for (int r = 2; r <= 7; ++r) {
     for (int c = 1; c <= 7; ++c) {
       ++n;
       DayNumberText(n);
-      canvas_.TextOut(ColumnWidth * c + 20, RowHeight * (r + 1) + 20, DayText);
-      DrawDayEvents(n, ColumnWidth * c, RowHeight * (r + 1), ColumnWidth, RowHeight);
+      const int left = CellLeft(c, ColumnWidth);
+      canvas_.TextOut(numberX(left), RowHeight * (r + 1) + 20, DayText);
+      DrawDayEvents(n, left, RowHeight * (r + 1), ColumnWidth, RowHeight);
       if (n == count) return;
     }
   }
 }
 
 void CalendarPage::DayNumberText(int n) {
-  if (n >= 1 && n <= 31) DayText = std::to_string(n);
+  if (n < 1 || n > 31) return;
+  DayText = options_->texts ? NumberText(n, *options_->texts) : std::to_string(n);
+}
+
+void CalendarPage::DrawWeekNumbers(int ColumnWidth, int RowHeight) {
+  if (options_->weekNumbers == WeekNumbering::kNone) return;
+  const int lead = FirstColumn() - 1;  // cells of the first row before day 1
+  const int rows = (lead + calendar_.MonthDays.at(calendar_.TargetMonth) + 6) / 7;
+  const int64_t firstRowStart = DayNumber({calendar_.TargetYear, calendar_.TargetMonth, 1}) - lead;
+  for (int r = 1; r <= rows; ++r) {
+    const int week = RowWeekNumber(options_->weekNumbers, firstRowStart + 7 * int64_t{r - 1});
+    const std::string text =
+        options_->texts ? NumberText(week, *options_->texts) : std::to_string(week);
+    const int width = canvas_.SmallTextWidth(text);
+    // In the margin: right-aligned short of the grid's first rule, or right
+    // to left just past its last one.
+    const int x =
+        rightToLeft_ ? 8 * ColumnWidth + kWeekNumberGap : ColumnWidth - kWeekNumberGap - width;
+    canvas_.SmallTextOut(x, RowHeight * (r + 1) + kNumberTop + kSmallDrop, text);
+  }
 }
 
 void CalendarPage::DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHeight) {
@@ -160,8 +264,10 @@ void CalendarPage::DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHe
   std::vector<Place> places;
   for (int top = y + 1; top + height <= y + RowHeight; top += height) {
     const bool above = top + height <= y + kNumberTop;
-    const int left = x + (above ? kInset : kBesideNumber);
-    places.push_back({left, top, x + ColumnWidth - kInset + 1 - left});
+    const int lead = above ? kInset : kBesideNumber;
+    // Right to left the place is mirrored within the cell.
+    const int width = ColumnWidth - kInset + 1 - lead;
+    places.push_back({rightToLeft_ ? x + kInset - 1 : x + lead, top, width});
   }
   if (places.empty()) return;
 
@@ -171,15 +277,19 @@ void CalendarPage::DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHe
   const std::size_t shown =
       std::min(count <= static_cast<int64_t>(fit) ? static_cast<std::size_t>(count) : fit - 1,
                day.lines.size());
-  for (std::size_t i = 0; i < shown; ++i) {
-    canvas_.SmallTextOut(places[i].x, places[i].y, CutToWidth(day.lines[i], places[i].width));
-  }
+  // A line starts at its place's left edge, or right to left ends at its right one.
+  const auto write = [&](const Place& place, const std::string& text) {
+    const std::string line = CutToWidth(text, place.width);
+    const int x = rightToLeft_ ? place.x + place.width - canvas_.SmallTextWidth(line) : place.x;
+    canvas_.SmallTextOut(x, place.y, line);
+  };
+  for (std::size_t i = 0; i < shown; ++i) write(places[i], day.lines[i]);
   if (shown < static_cast<std::size_t>(count)) {
-    const Place& last = places[shown];
     std::string more = "+";
     // Four digits at most, which fit beside the day number.
-    more += std::to_string(std::min<int64_t>(count - static_cast<int64_t>(shown), 9999));
-    canvas_.SmallTextOut(last.x, last.y, CutToWidth(more, last.width));
+    const int64_t left = std::min<int64_t>(count - static_cast<int64_t>(shown), 9999);
+    more += options_->texts ? NumberText(left, *options_->texts) : std::to_string(left);
+    write(places[shown], more);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "calendar_engine.h"
 #include "canvas.h"
+#include "page_options.h"
 
 // The page's picture: 561 x 353 pixels of a 96-dpi screen.
 inline constexpr int kPageWidth = 561;
@@ -25,6 +26,12 @@ struct DayEventLines {
 // Reads TargetYear, TargetMonth, MonthNames, MonthDays and Weekday from the
 // engine, after FindFirstWeekday(). All positions follow from the canvas size;
 // for 561 x 353 the grid has 62-pixel columns and 39-pixel rows.
+//
+// With options (SetOptions) the columns start on another weekday, week
+// numbers stand in the margin beside the rows, and the names and digits are
+// those of a language; one written right to left mirrors the grid's
+// contents: the first weekday in the rightmost column, the week numbers on
+// the right, every text aligned to the right of its place.
 class CalendarPage {
  public:
   CalendarPage(const CalendarEngine& calendar, Canvas& canvas);
@@ -33,24 +40,32 @@ class CalendarPage {
   // its cell. Without them (the default) the page has no event text at all.
   // The days are read, not copied: they must outlive the drawing.
   void SetEvents(std::span<const DayEventLines> days);
+  // How the page looks; without them (the default) as it always has. Read,
+  // not copied: the options must outlive the drawing.
+  void SetOptions(const PageOptions& options);
   // How many events the month's days hold in all (an event over several
   // days counts on each).
   int64_t EventCount() const;
 
-  // The page's title: the month's name and the year, "FEBRUARY 2008".
+  // The page's title: the month's name and the year, "FEBRUARY 2008", or
+  // in the options' language and its order ("2008. FEBRUÁR").
   std::string Title() const;
 
   // Draws the whole page on a new white surface. Throws std::out_of_range if
   // TargetMonth is not 1..12 (the caller checks it first).
   void DrawPage();
 
-  // The seven texts "  SUN" .. "  SAT", the first at (x, y), each dx further right.
+  // The seven texts "  SUN" .. "  SAT", the first at (x, y), each dx further
+  // right; from the first weekday of the options on, in their language,
+  // right to left when it is written so.
   void DrawWeekdayHeader(int x, int dx, int y);
 
-  // Day 1 in column Weekday of the first week row, then on row by row.
+  // Day 1 in column Weekday of the first week row (counted from the first
+  // weekday of the options), then on row by row.
   void DrawDayNumbers(int ColumnWidth, int RowHeight);
 
-  // DayText = "1" .. "31" for n in 1..31; any other n leaves DayText alone.
+  // DayText = "1" .. "31" for n in 1..31, in the options' digits; any other
+  // n leaves DayText alone.
   void DayNumberText(int n);
 
   // The text of the day number being placed.
@@ -59,6 +74,19 @@ class CalendarPage {
  private:
   // "SUN", "MON", "TUE", "WED", "THUR", "FRI", "SAT" for 1..7; "" otherwise.
   static std::string WeekdayAbbreviation(int i);
+
+  // The column (1..7, counted from the first weekday) of day 1.
+  int FirstColumn() const;
+  // The left edge of column c's cells: mirrored right to left.
+  int CellLeft(int c, int ColumnWidth) const;
+  // Where a text of the given width starts that keeps `inset` from the
+  // leading edge of the place [left, left + width of the place): its left
+  // edge, or its right one right to left.
+  int Lead(int left, int room, int inset, int width) const;
+
+  // The week number of each row that holds days, in the small size, in the
+  // margin beside the row, level with its day numbers.
+  void DrawWeekNumbers(int ColumnWidth, int RowHeight);
 
   // Day n's events in its cell, whose top-left corner is (x, y): small text
   // lines, at the full width of the cell above the day number and beside it
@@ -71,6 +99,8 @@ class CalendarPage {
   std::string CutToWidth(const std::string& text, int width) const;
 
   std::span<const DayEventLines> events_;
+  const PageOptions* options_;
+  bool rightToLeft_ = false;
   const CalendarEngine& calendar_;
   Canvas& canvas_;
 };

@@ -50,6 +50,9 @@ class Canvas {
 
   // Draws text whose top-left corner is (x, y), on an opaque background.
   virtual void TextOut(int x, int y, const std::string& text) = 0;
+  // The width TextOut gives text, in the canvas's units: what a text aligned
+  // to the right of its place, or fitted into a column, is measured with.
+  virtual int TextWidth(const std::string& text) const = 0;
 
   // The small size of the same font, for the events listed in a day's cell:
   // text drawn like TextOut's, its width, and the height of one line, all in

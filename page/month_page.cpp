@@ -14,6 +14,7 @@ DrawnPage DrawMonth(const MonthPage& page, Canvas& canvas) {
   const CalendarEngine calendar = CalendarEngine::ForMonth(page.year, page.month);
   CalendarPage drawing(calendar, canvas);
   drawing.SetEvents(page.days);
+  drawing.SetOptions(page.options);
   drawing.DrawPage();
   return {drawing.Title(), drawing.EventCount()};
 }

@@ -9,10 +9,7 @@
 
 #include "calendar_page.h"
 #include "canvas.h"
-
-// What a user may change about the page. The defaults draw the page exactly
-// as it has always been drawn.
-struct PageOptions {};
+#include "page_options.h"
 
 // Everything that decides how one month's page looks.
 struct MonthPage {
@@ -26,7 +23,7 @@ struct MonthPage {
 
 // What a drawn page shows, in words, for those who cannot see it.
 struct DrawnPage {
-  std::string title;       // "FEBRUARY 2008"
+  std::string title;       // "FEBRUARY 2008", or in the page's language: "2008. FEBRUÁR"
   int64_t eventCount = 0;  // events on the month's days (one over several days counts on each)
 };
 

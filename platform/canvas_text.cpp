@@ -2,6 +2,7 @@
 // The page's font and text as the Qt canvases write it.
 #include "canvas_text.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -9,7 +10,15 @@
 #include <QRectF>
 
 QFont PageFont(double points) {
-  QFont font(QFontInfo(QFont(QGuiApplication::font().family())).family());
+  // Looked up once: each look-up runs fontconfig's whole configuration, and
+  // a page asks for its font at two or three sizes.
+  static const QString family = [] {
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    return QFontDatabase::hasFamily(dejaVu)
+               ? dejaVu
+               : QFontInfo(QFont(QGuiApplication::font().family())).family();
+  }();
+  QFont font(family);
   font.setPointSizeF(points);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferVerticalHinting);

@@ -10,9 +10,15 @@
 class QPainter;
 
 // The page's font at `points` points (of the device the painter draws on):
-// the desktop's default family, as the name resolves on this machine, so an
-// SVG file names "DejaVu Sans" rather than a generic "Sans Serif" that may
-// mean another font elsewhere. Needs a QGuiApplication.
+// DejaVu Sans, the font the page is laid out for, wherever it is installed,
+// and otherwise the desktop's default family as the name resolves on this
+// machine; named, so that an SVG file names "DejaVu Sans" rather than a
+// generic "Sans Serif" that may mean another font elsewhere. Asked for by
+// name, not as the default sans-serif: installing another family (Debian's
+// fontconfig puts Noto Sans first once fonts-noto-core is there) must not
+// change the page. Text in a script the family lacks is drawn with an
+// installed font that has it. Needs a QGuiApplication; the family is found
+// at the first call and kept for the process.
 //
 // Plain black pixels, no grey fringes: the page is pure black and white, like
 // the rules, and stays crisp when saved or printed. The hinting is stated,

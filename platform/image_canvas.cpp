@@ -106,6 +106,10 @@ void ImageCanvas::SmallTextOut(int x, int y, const std::string& text) {
   Write(smallFont_, x, y, text);
 }
 
+int ImageCanvas::TextWidth(const std::string& text) const {
+  return Metrics().horizontalAdvance(QString::fromStdString(text));
+}
+
 int ImageCanvas::SmallTextWidth(const std::string& text) const {
   return SmallMetrics().horizontalAdvance(QString::fromStdString(text));
 }
@@ -120,9 +124,15 @@ void ImageCanvas::Write(const QFont& font, int x, int y, const std::string& text
 
 const QImage& ImageCanvas::Image() const { return image_; }
 
+// Measured in the layout's units, the font at scale 1, so that a line is cut
+// at the same letter and a text aligned at the same place on every screen and
+// in every file.
+const QFontMetrics& ImageCanvas::Metrics() const {
+  if (!metrics_) metrics_.emplace(PageFont(8.0), &image_);
+  return *metrics_;
+}
+
 const QFontMetrics& ImageCanvas::SmallMetrics() const {
-  // Measured in the layout's units, the font at scale 1, so that a line is
-  // cut at the same letter on every screen and in every file.
   if (!smallMetrics_) smallMetrics_.emplace(PageFont(kSmallTextPoints), &image_);
   return *smallMetrics_;
 }

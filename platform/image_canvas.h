@@ -31,6 +31,7 @@ class ImageCanvas : public Canvas {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, const std::string& text) override;
+  int TextWidth(const std::string& text) const override;
   void SmallTextOut(int x, int y, const std::string& text) override;
   int SmallTextWidth(const std::string& text) const override;
   int SmallLineHeight() const override;
@@ -54,7 +55,10 @@ class ImageCanvas : public Canvas {
   QFont font_;
   QFont smallFont_;
   // Made at the first measure and kept: the page cuts many lines to width,
-  // and a page without events never needs it.
+  // and a page without events never needs it; nor does a page in the page's
+  // own words, left to right, measure its text.
+  mutable std::optional<QFontMetrics> metrics_;
   mutable std::optional<QFontMetrics> smallMetrics_;
+  const QFontMetrics& Metrics() const;
   const QFontMetrics& SmallMetrics() const;
 };

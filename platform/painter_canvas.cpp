@@ -56,6 +56,10 @@ void PainterCanvas::SmallTextOut(int x, int y, const std::string& text) {
   Write(smallFont_, x, y, text);
 }
 
+int PainterCanvas::TextWidth(const std::string& text) const {
+  return Metrics().horizontalAdvance(QString::fromStdString(text));
+}
+
 int PainterCanvas::SmallTextWidth(const std::string& text) const {
   return SmallMetrics().horizontalAdvance(QString::fromStdString(text));
 }
@@ -66,6 +70,11 @@ int PainterCanvas::SmallLineHeight() const {
 
 void PainterCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
   WriteText(painter_, font, QPointF(x, y), QString::fromStdString(text));
+}
+
+const QFontMetrics& PainterCanvas::Metrics() const {
+  if (!metrics_) metrics_.emplace(font_, painter_.device());
+  return *metrics_;
 }
 
 const QFontMetrics& PainterCanvas::SmallMetrics() const {

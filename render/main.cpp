@@ -28,6 +28,7 @@
 #include "image_canvas.h"
 #include "module_loader.h"
 #include "file_formats.h"
+#include "font_coverage.h"
 #include "print_module.h"
 #include "render_options.h"
 #include "save_file.h"
@@ -90,6 +91,11 @@ std::string Help() {
     "  monthpage-render --print 2027 5                 May 2027 on the default printer\n"
     "  monthpage-render --print --printer office 2027 all    a year on the queue \"office\"\n"
     "  monthpage-render --events holidays.ics 2027 all year.pdf   a year with its holidays\n"
+    "  monthpage-render --locale de_DE --week-start locale --week-numbers iso 2027 all\n"
+    "                   kalender.pdf   a German year from Monday, with ISO week numbers\n"
+    "\n"
+    "Unlike the window, monthpage-render reads no settings file: the same command\n"
+    "draws the same pages anywhere.\n"
     "\n"
     "Exit status: 0 done, 1 a page could not be written or printed (pages written\n"
     "before it stay whole; a PDF is written whole or not at all), 2 bad arguments\n"
@@ -160,10 +166,12 @@ std::vector<Month> MonthsOf(const RenderRequest& request) {
 
 // The events the pages show: none without --events.
 EventsByDay runEvents;
+// How every page of the run looks.
+PageOptions runOptions;
 
 // What the run's page of month shows.
 MonthPage PageFor(const Month& month) {
-  MonthPage page{month.year, month.month};
+  MonthPage page{month.year, month.month, runOptions};
   if (!runEvents.empty()) page.days = MonthEventLines(runEvents, month.year, month.month);
   return page;
 }
@@ -295,6 +303,14 @@ int Run(int argc, char** argv, const StandardStreams& streams) {
   const QtMessageHandler previousHandler = qInstallMessageHandler(DropStartupNotes);
   QGuiApplication app(qtArgc, qtArgv);
   qInstallMessageHandler(previousHandler);
+
+  // Words no installed font can show are said once, and the pages still made.
+  runOptions = shared.page;
+  if (runOptions.texts) {
+    QuietMissingScriptWarnings();
+    const std::string notice = MissingFontNotice(AllTexts(*runOptions.texts));
+    if (!notice.empty()) Complain(notice);
+  }
 
   if (request.action == RenderRequest::Action::kPrint) {
     Print(request);

@@ -280,7 +280,7 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     throw UsageError(operands.size() < wanted ? "missing operand" : "too many operands", true);
   }
   if (given.printerNamed && !print) throw UsageError("--printer goes with --print", true);
-  CheckSharedSettings(request.shared);
+  FinishSharedSettings(request.shared);
   if (given.printerNamed && request.printer.empty()) {
     throw UsageError("the printer's name is empty");
   }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The figures in README's Performance section: monthpage-bench (in process),
-# bench/yardstick.sh and bench/bulk.sh, and hyperfine (whole monthpage-render
-# processes). Installs hyperfine if missing.
+# bench/yardstick.sh, bench/bulk.sh and bench/locale_page.sh, and hyperfine
+# (whole monthpage-render processes). Installs hyperfine if missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" build test
@@ -48,6 +48,10 @@ PY
 # One page against the yardstick, and pages in bulk against drawing them.
 "$root/bench/yardstick.sh" "$root/build" 60
 "$root/bench/bulk.sh" "$root/build" 3
+# A page in German from Monday with ISO week numbers, and one right to left,
+# against the plain page.
+"$root/bench/locale_page.sh" "$root/build" 80 de_DE
+"$root/bench/locale_page.sh" "$root/build" 40 ar_EG
 
 cd "$out"
 env -i PATH="$PATH" hyperfine -N --warmup 5 --runs 50 --export-json "$out/render.json" \

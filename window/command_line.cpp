@@ -3,16 +3,29 @@
 #include "command_line.h"
 
 #include <cstring>
+#include <set>
 #include <vector>
+
+#include "settings_file.h"
 
 std::string Usage() {
   return "Usage: monthpage [OPTION]... [QT OPTION]...\n"
          "Show one month of the calendar as a page: type a year and a month, press \"ok\".\n"
          "The page can be saved as a BMP file and printed from the \"main\" menu.\n"
          "\n" +
-         SharedOptionsHelp(19) +
-         "  --help           display this help and exit\n"
-         "  --version        output version information and exit\n"
+         SharedOptionsHelp(22) +
+         "  --help              display this help and exit\n"
+         "  --version           output version information and exit\n"
+         "\n"
+         "The same options can be set in $XDG_CONFIG_HOME/monthpage/monthpage.conf\n"
+         "(~/.config/monthpage/monthpage.conf when XDG_CONFIG_HOME is unset), one\n"
+         "\"key = value\" a line, keys named like the options without \"--\":\n"
+         "  locale = de_DE\n"
+         "  week-start = locale\n"
+         "  week-numbers = iso\n"
+         "  events = holidays.ics, birthdays.ics\n"
+         "Options on the command line win. A bad value or an unknown key is told once,\n"
+         "and that setting keeps its default.\n"
          "\n"
          "Qt's window options are passed on, e.g. -platform NAME, -display DISPLAY,\n"
          "-style STYLE, -geometry GEOMETRY.\n"
@@ -76,14 +89,16 @@ const QtOption* FindQtOption(const char* arg) {
 CommandLine Parse(int argc, char** argv) {
   CommandLine line;
   const std::vector<std::string> arguments(argv, argv + argc);
+  std::set<std::string> given;
   try {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
       const std::string& arg = arguments[i];
-      if (arg == "--help") return {Request::kHelp, {}, {}, {}, {}};
-      if (arg == "--version") return {Request::kVersion, {}, {}, {}, {}};
+      if (arg == "--help") return {Request::kHelp, {}, {}, {}, {}, {}};
+      if (arg == "--version") return {Request::kVersion, {}, {}, {}, {}, {}};
       const std::string name = arg.substr(0, arg.find('='));
       if (const SharedOption* shared = FindSharedOption(name)) {
         shared->read(shared->value ? OptionValue(arguments, i, name) : std::string(), line.shared);
+        given.insert(name);
         continue;
       }
       if (const QtOption* option = FindQtOption(arg.c_str())) {
@@ -100,7 +115,7 @@ CommandLine Parse(int argc, char** argv) {
       if (arg.size() > 1 && arg[0] == '-') throw UsageError("invalid option '" + arg + "'");
       throw UsageError("unexpected argument '" + arg + "'");
     }
-    CheckSharedSettings(line.shared);
+    line.settingsProblems = ReadSettingsFile(SettingsFilePath(), given, line.shared);
   } catch (const UsageError& error) {
     line.request = Request::kWrong;
     line.wrong = error.what();

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <string>
+#include <vector>
 
 #include "shared_options.h"
 
@@ -16,13 +17,17 @@ struct CommandLine {
   QByteArray platform;  // from -platform, if given
   QByteArray display;   // from -display, if given
   SharedSettings shared;  // the options both programs take: events, their zone, the page's options
+  // The settings file's keys that could not be used (settings_file.h), one
+  // line each, for the window to tell once it is up.
+  std::vector<std::string> settingsProblems;
 };
 
 // The text of --help, also shown after a wrong argument.
 std::string Usage();
 
 // Reads our options and steps over Qt's, so a wrong argument is refused
-// before any window system is asked for.
+// before any window system is asked for; then the settings file, for what
+// the command line leaves unsaid.
 CommandLine Parse(int argc, char** argv);
 
 // The window system Qt will use, as far as can be told before it starts.

@@ -11,6 +11,7 @@
 
 #include "command_line.h"
 #include "event_files.h"
+#include "font_coverage.h"
 #include "main_window.h"
 
 namespace {
@@ -69,10 +70,24 @@ int main(int argc, char** argv) {
   heldBack.clear();
 
   ConfigureApplication();
-  TForm1 form;
-  form.show();
-  // A bad events file is told in the message box; the window opens without events.
   const SharedSettings& shared = line.shared;
+  if (shared.page.texts) {
+    QuietMissingScriptWarnings();
+    const std::string notice = MissingFontNotice(AllTexts(*shared.page.texts));
+    if (!notice.empty()) std::fprintf(stderr, "monthpage: %s\n", notice.c_str());
+  }
+  TForm1 form;
+  form.SetPageOptions(shared.page);
+  form.show();
+  // Settings the file could not give are told once; the window uses their defaults.
+  if (!line.settingsProblems.empty()) {
+    std::string told;
+    for (const std::string& problem : line.settingsProblems) {
+      told += (told.empty() ? "" : "\n") + problem;
+    }
+    form.HandleError(QString::fromStdString(told));
+  }
+  // A bad events file is told in the message box; the window opens without events.
   if (!shared.eventFiles.empty()) {
     form.LoadEvents(shared.eventFiles, shared.timeZone.empty() ? LocalTimeZone() : shared.timeZone);
   }

@@ -268,7 +268,7 @@ void TForm1::PreparePage() {
   {
     const double ratio = devicePixelRatioF();
     ImageCanvas canvas(kPageWidth, kPageHeight, ratio);
-    DrawMonth({2008, 2}, canvas);
+    DrawMonth({2008, 2, pageOptions_}, canvas);
     QImage window(DevicePixel(kMargins.left() + kPageWidth + kMargins.right(), ratio),
                   DevicePixel(kMargins.top() + kPageHeight + kMargins.bottom(), ratio),
                   QImage::Format_ARGB32_Premultiplied);
@@ -311,6 +311,8 @@ void TForm1::BuildCalendar() {
   ShowMonthPage();
 }
 
+void TForm1::SetPageOptions(const PageOptions& options) { pageOptions_ = options; }
+
 void TForm1::LoadEvents(const std::vector<std::string>& files, const std::string& zone) {
   try {
     std::vector<EventSource> sources = ReadEventFiles(files);
@@ -328,7 +330,7 @@ void TForm1::ShowMonthPage() {
   // screen's, so the page is as sharp as the text around it.
   pageCanvas_.SetScale(Image1->devicePixelRatioF());
   const bool events = !eventSources_.empty();
-  shown_ = MonthPage{TargetYear, TargetMonth};
+  shown_ = MonthPage{TargetYear, TargetMonth, pageOptions_};
   if (events) {
     const CivilDay first{TargetYear, TargetMonth, 1};
     const CivilDay last{TargetYear, TargetMonth, MonthDays.at(TargetMonth)};

@@ -87,6 +87,10 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // Hands a message to the error handler.
   void HandleError(const QString& message);
 
+  // How every page the window draws from now on looks (the shared options:
+  // first weekday, week numbers, language).
+  void SetPageOptions(const PageOptions& options);
+
   // Reads the events files (--events) for every page the window draws, times
   // shown in zone. A file that cannot be read, or is not iCalendar, goes to
   // the error handler, and the window carries on without events.
@@ -143,6 +147,7 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // (a month out of range ends a command without a page): drawn again for a
   // new screen ratio, the saved picture and the printer.
   MonthPage shown_;
+  PageOptions pageOptions_;
   ErrorHandler errorHandler_;
   std::unique_ptr<QPrinter> printer_;
   bool placed_ = false;

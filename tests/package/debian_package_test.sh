@@ -40,18 +40,23 @@ done
 [[ $(field Description | wc -l) -ge 2 ]] || fail "Description has no long text"
 
 # Depends as dpkg-shlibdeps finds them: the Qt libraries the window and the
-# renderer link and libical, which the events module links, with the minimum versions their symbols need, and nothing a
-# build needs (a -dev package) or that no program links.
+# renderer link, ICU and fontconfig (a page's locale and fonts) and libical,
+# which the events module links, with the minimum versions their symbols
+# need, and nothing a build needs (a -dev package) or that no program links.
 depends=$(field Depends)
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libical3; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libicu72 \
+  libfontconfig1 libical3; do
   grep -qE "(^|, )${lib//+/\\+} \(>= [^)]+\)" <<<"$depends" ||
     fail "Depends lacks a versioned $lib"
 done
 grep -q -- '-dev' <<<"$depends" && fail "Depends names a development package"
-# The font the page is laid out for, and Qt's Wayland plugin for the window on
-# a Wayland desktop.
-[[ $(field Recommends) == "fonts-dejavu-core, qt6-wayland" ]] || fail "Recommends: '$(field Recommends)'"
+# The font the page is laid out for, Noto's fonts for the scripts it lacks,
+# and Qt's Wayland plugin for the window on a Wayland desktop; the large CJK
+# fonts only suggested.
+[[ $(field Recommends) == "fonts-dejavu-core, fonts-noto-core, qt6-wayland" ]] ||
+  fail "Recommends: '$(field Recommends)'"
+[[ $(field Suggests) == "fonts-noto-cjk" ]] || fail "Suggests: '$(field Suggests)'"
 
 # The package holds exactly what cmake --install puts under /usr.
 DESTDIR="$scratch/installed" cmake --install "$build" --prefix /usr >/dev/null

@@ -179,6 +179,27 @@ const RefusalCase kRefusals[] = {
      {"--print", "--scale", "2", "2008", "2"},
      "--scale is for BMP and PNG files",
      true},
+    // The page's options: a locale Qt has no data for (it would fall back to
+    // "C" without a word), and values the options do not take.
+    {"UnknownLocale", {"--locale", "xx_YY", "2008", "2", "OUT"}, "unknown locale 'xx_YY'", false},
+    {"LocaleInWords", {"--locale=english", "2008", "2", "OUT"}, "unknown locale 'english'", false},
+    {"EmptyLocale", {"--locale=", "2008", "2", "OUT"}, "unknown locale ''", false},
+    {"UnknownWeekStart",
+     {"--week-start", "monday", "2008", "2", "OUT"},
+     "unknown first weekday 'monday' (sun, mon, tue, wed, thu, fri, sat or locale)",
+     true},
+    {"UnknownWeekNumbers",
+     {"--week-numbers=iso8601", "2008", "2", "OUT"},
+     "unknown week numbers 'iso8601' (none, iso or us)",
+     true},
+    {"UnknownDigits",
+     {"--digits", "arabic", "--locale", "ar_EG", "2008", "2", "OUT"},
+     "unknown digits 'arabic' (latin or locale)",
+     true},
+    {"LocaleWithoutItsValue",
+     {"2008", "2", "OUT", "--locale"},
+     "option '--locale' requires an argument",
+     true},
 };
 
 class RenderRefusal : public RenderProcess, public ::testing::WithParamInterface<RefusalCase> {};

@@ -64,13 +64,19 @@ class RecordingCanvas : public Canvas {
     drawings.push_back(Drawing::SmallText(x, y, text));
   }
   // A simple font for tests: every character (UTF-8 code point) is
-  // kSmallCharWidth wide, a line kSmallLineHeight high.
+  // kCharWidth wide, kSmallCharWidth in the small size, a small line
+  // kSmallLineHeight high.
+  static constexpr int kCharWidth = 6;
   static constexpr int kSmallCharWidth = 4;
   static constexpr int kSmallLineHeight = 9;
-  int SmallTextWidth(const std::string& text) const override {
+  static int CodePoints(const std::string& text) {
     int points = 0;
     for (const char c : text) points += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return points * kSmallCharWidth;
+    return points;
+  }
+  int TextWidth(const std::string& text) const override { return CodePoints(text) * kCharWidth; }
+  int SmallTextWidth(const std::string& text) const override {
+    return CodePoints(text) * kSmallCharWidth;
   }
   int SmallLineHeight() const override { return kSmallLineHeight; }
 

@@ -68,6 +68,11 @@ const Case kCases[] = {
      "monthpage: --timezone goes with --events", true},
     {"EventsWithoutFile", {"--events"}, nullptr, 2, "",
      "monthpage: option '--events' requires an argument", true},
+    // So are the page's options.
+    {"UnknownLocale", {"--locale", "xx_YY"}, nullptr, 2, "", "monthpage: unknown locale 'xx_YY'",
+     true},
+    {"UnknownWeekNumbers", {"--week-numbers=iso8601"}, nullptr, 2, "",
+     "monthpage: unknown week numbers 'iso8601' (none, iso or us)", true},
     {"DeadDisplay", {}, kDeadDisplay, 1, "", "monthpage: cannot open display \":4711\"", false},
     // Qt's own option names the display.
     {"DeadDisplayOption",
@@ -112,11 +117,12 @@ TEST_P(CommandLine, AnswersAsAGnuProgram) {
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Help lists both of the program's options.
+// Help lists both of the program's options, and tells where the settings file is.
 TEST(CommandLineHelp, ListsHelpAndVersion) {
   const Outcome run = Start({"--help"}, WithoutDisplay());
   EXPECT_TRUE(run.out.contains("--help"));
   EXPECT_TRUE(run.out.contains("--version"));
+  EXPECT_TRUE(run.out.contains("$XDG_CONFIG_HOME/monthpage/monthpage.conf"));
 }
 
 // Qt's options go to Qt: with no display anywhere, "-platform offscreen"
