@@ -25,6 +25,12 @@ QFont PageFont(double points) {
   return font;
 }
 
+QFont StyleFont(const TextStyle& style, double factor) {
+  QFont font = PageFont(style.points * factor);
+  if (style.bold) font.setWeight(QFont::Bold);
+  return font;
+}
+
 void WriteText(QPainter& painter, const QFont& font, QPointF at, const QString& text) {
   painter.setFont(font);
   const QFontMetrics metrics(font, painter.device());

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPointF>
 #include <QString>
+
+#include "canvas.h"
 
 class QPainter;
 
@@ -28,6 +31,18 @@ class QPainter;
 // usual setting (fontconfig's slight hinting) has always given the page:
 // stems and baselines on whole pixels, shapes as designed.
 QFont PageFont(double points);
+
+// The page's font in a text style, at style.points * factor, bold when the
+// style says so.
+QFont StyleFont(const TextStyle& style, double factor);
+
+// A text style as a canvas has it: the font it draws and the metrics it
+// measures with. A canvas keeps the few styles it is asked for.
+struct StyledFont {
+  TextStyle style;
+  QFont font;
+  QFontMetrics metrics;
+};
 
 // Writes text with its top-left corner at `at`, in the painter's units, black
 // on an opaque white cell: the text's advance by the font's height.

@@ -51,6 +51,7 @@ ImageCanvas::ImageCanvas(int width, int height, double scale)
 void ImageCanvas::SetFonts() {
   font_ = PageFont(8.0 * scale_);
   smallFont_ = PageFont(kSmallTextPoints * scale_);
+  styled_.clear();
 }
 
 int ImageCanvas::Width() const { return width_; }
@@ -116,6 +117,18 @@ int ImageCanvas::SmallTextWidth(const std::string& text) const {
 
 int ImageCanvas::SmallLineHeight() const { return SmallMetrics().height(); }
 
+void ImageCanvas::StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) {
+  Write(Styled(style).font, x, y, text);
+}
+
+int ImageCanvas::StyledTextWidth(const std::string& text, const TextStyle& style) const {
+  return Styled(style).metrics.horizontalAdvance(QString::fromStdString(text));
+}
+
+int ImageCanvas::StyledLineHeight(const TextStyle& style) const {
+  return Styled(style).metrics.height();
+}
+
 void ImageCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
   QPainter painter(&image_);
   WriteText(painter, font, QPointF(DevicePixel(x, scale_), DevicePixel(y, scale_)),
@@ -135,4 +148,13 @@ const QFontMetrics& ImageCanvas::Metrics() const {
 const QFontMetrics& ImageCanvas::SmallMetrics() const {
   if (!smallMetrics_) smallMetrics_.emplace(PageFont(kSmallTextPoints), &image_);
   return *smallMetrics_;
+}
+
+const StyledFont& ImageCanvas::Styled(const TextStyle& style) const {
+  for (const StyledFont& styled : styled_) {
+    if (styled.style == style) return styled;
+  }
+  styled_.push_back(
+      {style, StyleFont(style, scale_), QFontMetrics(StyleFont(style, 1.0), &image_)});
+  return styled_.back();
 }

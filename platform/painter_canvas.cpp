@@ -68,6 +68,18 @@ int PainterCanvas::SmallLineHeight() const {
   return SmallMetrics().height();
 }
 
+void PainterCanvas::StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) {
+  Write(Styled(style).font, x, y, text);
+}
+
+int PainterCanvas::StyledTextWidth(const std::string& text, const TextStyle& style) const {
+  return Styled(style).metrics.horizontalAdvance(QString::fromStdString(text));
+}
+
+int PainterCanvas::StyledLineHeight(const TextStyle& style) const {
+  return Styled(style).metrics.height();
+}
+
 void PainterCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
   WriteText(painter_, font, QPointF(x, y), QString::fromStdString(text));
 }
@@ -80,4 +92,16 @@ const QFontMetrics& PainterCanvas::Metrics() const {
 const QFontMetrics& PainterCanvas::SmallMetrics() const {
   if (!smallMetrics_) smallMetrics_.emplace(smallFont_, painter_.device());
   return *smallMetrics_;
+}
+
+// The font of a style as the constructor makes the page's two: the device's
+// units per inch scaled back to the canvas's 96.
+const StyledFont& PainterCanvas::Styled(const TextStyle& style) const {
+  for (const StyledFont& styled : styled_) {
+    if (styled.style == style) return styled;
+  }
+  const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : kPixelsPerInch;
+  const QFont font = StyleFont(style, kPixelsPerInch / deviceDpi);
+  styled_.push_back({style, font, QFontMetrics(font, painter_.device())});
+  return styled_.back();
 }
