@@ -70,8 +70,10 @@ class Canvas {
   virtual int SmallTextWidth(const std::string& text) const = 0;
   virtual int SmallLineHeight() const = 0;
 
-  // Text in a style of its own, drawn like TextOut's; its width, and the
-  // height of one line of it, in the canvas's units.
+  // Text in a style of its own, its top-left corner at (x, y), drawn over
+  // what is there (without TextOut's white background: it is set where
+  // nothing else is drawn); its width, and the height of one line of it, in
+  // the canvas's units.
   virtual void StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) = 0;
   virtual int StyledTextWidth(const std::string& text, const TextStyle& style) const = 0;
   virtual int StyledLineHeight(const TextStyle& style) const = 0;

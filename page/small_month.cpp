@@ -72,7 +72,7 @@ void DrawSmallMonth(Canvas& canvas, int32_t year, int month, const PageOptions& 
     for (int r = 0; r * 7 < lead + days; ++r) {
       const int week = RowWeekNumber(options.weekNumbers, firstRowStart + 7 * int64_t{r});
       centred(weekLeft, weekWidth, rowsTop + r * grid.rowHeight, grid.rowHeight,
-              Number(week, options), grid.headerStyle);
+              Number(week, options), grid.weekNumberStyle);
     }
   }
 

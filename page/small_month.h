@@ -23,8 +23,9 @@ struct SmallMonthGrid {
   // A column of week numbers before the first weekday's; 0: none, whatever
   // the options ask.
   int weekNumberWidth = 0;
-  TextStyle dayStyle{};     // the day numbers
-  TextStyle headerStyle{};  // the initials and the week numbers
+  TextStyle dayStyle{};         // the day numbers
+  TextStyle headerStyle{};      // the initials
+  TextStyle weekNumberStyle{};  // the week numbers
 
   int Width() const { return weekNumberWidth + 7 * columnWidth; }
 };

@@ -16,7 +16,7 @@ namespace {
 // In 96-dpi units. A quarter of an inch all round, the title's band above
 // the months, and the gaps between month cells.
 constexpr int kMargin = 24;
-constexpr int kTitleBand = 44;
+constexpr int kTitleBand = 32;
 constexpr int kGutterAcross = 24;
 constexpr int kGutterDown = 16;
 // A month cell from the top: the name's line, the initials' line and six
@@ -39,9 +39,14 @@ constexpr int kFewestListed = 3;
 // Between a listed event's date and its summary.
 constexpr int kDateGap = 4;
 
-const TextStyle kTitleStyle{16.0, true};
-const TextStyle kNameStyle{8.0, true};
+// The page's own two sizes, regular, as the month's page has them: every
+// further size or weight is another font for Qt and FreeType to set up (and
+// in a PDF a bold face is another font to embed), each costing about as much
+// as drawing a month's page. Bold is for marked days only.
+const TextStyle kTitleStyle{8.0, false};
+const TextStyle kNameStyle{8.0, false};
 const TextStyle kDayStyle{8.0, false};
+const TextStyle kHeaderStyle{8.0, false};
 const TextStyle kSmallStyle{kSmallTextPoints, false};
 
 const char kEllipsis[] = "\xE2\x80\xA6";
@@ -253,7 +258,8 @@ void DrawYearSheet(const YearSheet& sheet, Canvas& canvas) {
     grid.rowHeight = kRowHeight;
     grid.weekNumberWidth = g.weekNumbers;
     grid.dayStyle = kDayStyle;
-    grid.headerStyle = kSmallStyle;
+    grid.headerStyle = kHeaderStyle;
+    grid.weekNumberStyle = kSmallStyle;
     DrawSmallMonth(canvas, sheet.year, month, options, grid, marked);
 
     if (days) {

@@ -118,15 +118,15 @@ int ImageCanvas::SmallTextWidth(const std::string& text) const {
 int ImageCanvas::SmallLineHeight() const { return SmallMetrics().height(); }
 
 void ImageCanvas::StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) {
-  Write(Styled(style).font, x, y, text);
+  Styled(style).Stamp(image_, QPoint(DevicePixel(x, scale_), DevicePixel(y, scale_)), text);
 }
 
 int ImageCanvas::StyledTextWidth(const std::string& text, const TextStyle& style) const {
-  return Styled(style).metrics.horizontalAdvance(QString::fromStdString(text));
+  return Styled(style).Width(text);
 }
 
 int ImageCanvas::StyledLineHeight(const TextStyle& style) const {
-  return Styled(style).metrics.height();
+  return Styled(style).LineHeight();
 }
 
 void ImageCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
@@ -152,9 +152,7 @@ const QFontMetrics& ImageCanvas::SmallMetrics() const {
 
 const StyledFont& ImageCanvas::Styled(const TextStyle& style) const {
   for (const StyledFont& styled : styled_) {
-    if (styled.style == style) return styled;
+    if (styled.Style() == style) return styled;
   }
-  styled_.push_back(
-      {style, StyleFont(style, scale_), QFontMetrics(StyleFont(style, 1.0), &image_)});
-  return styled_.back();
+  return styled_.emplace_back(style, StyleFont(style, scale_), StyleFont(style, 1.0), &image_);
 }

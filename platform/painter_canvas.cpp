@@ -64,20 +64,18 @@ int PainterCanvas::SmallTextWidth(const std::string& text) const {
   return SmallMetrics().horizontalAdvance(QString::fromStdString(text));
 }
 
-int PainterCanvas::SmallLineHeight() const {
-  return SmallMetrics().height();
-}
+int PainterCanvas::SmallLineHeight() const { return SmallMetrics().height(); }
 
 void PainterCanvas::StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) {
-  Write(Styled(style).font, x, y, text);
+  Styled(style).Write(painter_, QPointF(x, y), text);
 }
 
 int PainterCanvas::StyledTextWidth(const std::string& text, const TextStyle& style) const {
-  return Styled(style).metrics.horizontalAdvance(QString::fromStdString(text));
+  return Styled(style).Width(text);
 }
 
 int PainterCanvas::StyledLineHeight(const TextStyle& style) const {
-  return Styled(style).metrics.height();
+  return Styled(style).LineHeight();
 }
 
 void PainterCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
@@ -98,10 +96,9 @@ const QFontMetrics& PainterCanvas::SmallMetrics() const {
 // units per inch scaled back to the canvas's 96.
 const StyledFont& PainterCanvas::Styled(const TextStyle& style) const {
   for (const StyledFont& styled : styled_) {
-    if (styled.style == style) return styled;
+    if (styled.Style() == style) return styled;
   }
   const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : kPixelsPerInch;
   const QFont font = StyleFont(style, kPixelsPerInch / deviceDpi);
-  styled_.push_back({style, font, QFontMetrics(font, painter_.device())});
-  return styled_.back();
+  return styled_.emplace_back(style, font, font, painter_.device());
 }

@@ -40,7 +40,6 @@ std::shared_ptr<const PageTexts> DistinctTexts(bool rightToLeft) {
 
 const TextStyle kDays{8.0, false};
 const TextStyle kBoldDays{8.0, true};
-const TextStyle kNames{8.0, true};
 
 int Centre(const Drawing& d) {
   return d.x1 + RecordingCanvas::CodePoints(d.text) * RecordingCanvas::StyledCharWidth(d.style) / 2;
@@ -52,7 +51,8 @@ bool IsNumber(const std::string& text) {
 }
 
 // What the sheet drew of one month, read back from the calls in order: the
-// name, then the initials, the week numbers and the days.
+// name (a word at the page's size), then the initials, the week numbers (in
+// a smaller size) and the days; before the first month, the title.
 struct SeenMonth {
   Drawing name;
   std::map<std::string, Drawing> initials;
@@ -62,10 +62,17 @@ struct SeenMonth {
 };
 
 std::vector<SeenMonth> ReadSheet(const RecordingCanvas& canvas) {
-  const std::set<std::string> initials = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
   std::vector<SeenMonth> months;
+  bool title = false;
   for (const Drawing& d : canvas.drawings) {
-    if (d.kind == Drawing::kStyledText && d.style == kNames && !IsNumber(d.text)) {
+    if (d.kind == Drawing::kStyledText && !title) {
+      title = true;
+      continue;
+    }
+    const bool word = d.kind == Drawing::kStyledText && d.style == kDays && !IsNumber(d.text);
+    // A word after the days of the month before, or the first, is a name;
+    // the words after it, before its days, its initials.
+    if (word && (months.empty() || !months.back().days.empty())) {
       months.push_back({d, {}, {}, {}, {}});
       continue;
     }
@@ -73,7 +80,7 @@ std::vector<SeenMonth> ReadSheet(const RecordingCanvas& canvas) {
     SeenMonth& month = months.back();
     if (d.kind == Drawing::kSmallText) {
       month.listed.push_back(d);
-    } else if (d.kind == Drawing::kStyledText && initials.count(d.text)) {
+    } else if (word) {
       month.initials[d.text] = d;
     } else if (d.kind == Drawing::kStyledText && d.style.points < 8) {
       month.weekNumbers.push_back(d);
@@ -181,11 +188,10 @@ TEST_P(SheetOfYear, EachDayStandsUnderItsWeekday) {
     }
   }
 
-  // The title is the year, in bold, above every month.
+  // The title is the year, above every month.
   const std::vector<Drawing> styled = canvas.Only(Drawing::kStyledText);
   ASSERT_FALSE(styled.empty());
   EXPECT_EQ(styled.front().text, std::to_string(c.year));
-  EXPECT_TRUE(styled.front().style.bold);
   for (const SeenMonth& month : seen) EXPECT_GT(month.name.y1, styled.front().y1);
 }
 

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "page_image.h"
 
@@ -164,16 +165,34 @@ TEST(ImageCanvasPage, CopyOfThePictureKeepsItsPage) {
 }  // namespace
 
 // Text in a style of its own: at the page's size and weight it is TextOut's
-// text; bold is the same text with heavier strokes; at another scale it is
-// drawn larger but measured as at scale 1, as the page's two sizes are.
+// text, wherever it stands (each text is drawn once and then copied), over
+// what is there; bold is the same text with heavier strokes; at another
+// scale it is drawn larger but measured as at scale 1, as the page's two
+// sizes are.
 TEST(ImageCanvasStyledText, IsThePageFontInThatSizeAndWeight) {
   const std::string text = "2027 SEPTEMBER";
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    ImageCanvas plain(200, 40, scale);
+    ImageCanvas styled(200, 40, scale);
+    // Whole and odd places, one cut by the picture's edges.
+    for (const auto& [x, y] : {std::pair(10, 10), std::pair(3, 21), std::pair(131, 27)}) {
+      plain.TextOut(x, y, text);
+      styled.StyledTextOut(x, y, text, TextStyle{8.0, false});
+      styled.StyledTextOut(x + 1, y, "", TextStyle{8.0, false});
+    }
+    EXPECT_TRUE(styled.Image() == plain.Image()) << "scale " << scale;
+    EXPECT_EQ(styled.StyledTextWidth(text, TextStyle{8.0, false}), plain.TextWidth(text));
+  }
   ImageCanvas plain(200, 40);
   plain.TextOut(10, 10, text);
-  ImageCanvas styled(200, 40);
-  styled.StyledTextOut(10, 10, text, TextStyle{8.0, false});
-  EXPECT_TRUE(styled.Image() == plain.Image());
-  EXPECT_EQ(styled.StyledTextWidth(text, TextStyle{8.0, false}), plain.TextWidth(text));
+
+  // Over a rule, the rule stays where the text has no ink: its row is black
+  // all along.
+  ImageCanvas ruled(200, 40);
+  ruled.MoveTo(0, 15);
+  ruled.LineTo(199, 15);
+  ruled.StyledTextOut(10, 10, text, TextStyle{8.0, false});
+  EXPECT_EQ(BlackPixels(ruled.Image(), QRect(0, 15, 200, 1)), 200);
 
   ImageCanvas bold(200, 40);
   bold.StyledTextOut(10, 10, text, TextStyle{8.0, true});
