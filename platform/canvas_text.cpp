@@ -49,7 +49,8 @@ StyledFont::StyledFont(const TextStyle& style, const QFont& drawn, const QFont& 
       drawn_(drawn),
       drawnMetrics_(drawn, device),
       measured_(measured, device),
-      lineHeight_(measured_.height()) {}
+      lineHeight_(measured_.height()),
+      drawnPerMeasured_(drawn.pointSizeF() / measured.pointSizeF()) {}
 
 int StyledFont::Width(const std::string& text) const {
   if (const auto known = widths_.find(text); known != widths_.end()) return known->second;
@@ -68,12 +69,11 @@ const StyledFont::Ink& StyledFont::InkOf(const std::string& text) const {
   if (const auto known = inks_.find(text); known != inks_.end()) return known->second;
   if (inks_.size() >= kKept) inks_.clear();
   // Room for what a glyph may reach beyond the text's advance and line:
-  // half the font's size on each side.
-  const QString string = QString::fromStdString(text);
+  // half the font's size on each side. The advance is the measured one
+  // scaled to the drawn font's size, which the margins leave room to be off.
   const int margin = static_cast<int>(std::ceil(drawnMetrics_.height() / 2));
-  const QSize size(
-      static_cast<int>(std::ceil(drawnMetrics_.horizontalAdvance(string))) + 2 * margin,
-      static_cast<int>(std::ceil(drawnMetrics_.height())) + 2 * margin);
+  const QSize size(static_cast<int>(std::ceil(Width(text) * drawnPerMeasured_)) + 2 * margin,
+                   static_cast<int>(std::ceil(drawnMetrics_.height())) + 2 * margin);
   QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
   drawn.fill(Qt::transparent);
   {
@@ -82,15 +82,20 @@ const StyledFont::Ink& StyledFont::InkOf(const std::string& text) const {
   }
   // Only the rectangle that holds ink is kept: copying it is most of the cost
   // of every later writing.
-  QRect inked;
-  for (int y = 0; y < drawn.height(); ++y) {
+  const int width = drawn.width();
+  const int height = drawn.height();
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-    for (int x = 0; x < drawn.width(); ++x) {
-      if (qAlpha(row[x]) != 0) inked |= QRect(x, y, 1, 1);
+    for (int x = 0; x < width; ++x) {
+      if (qAlpha(row[x]) == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
     }
   }
-  // (A blank text has none: copy() of an empty rectangle would be the whole.)
-  Ink ink{inked.isEmpty() ? QImage() : drawn.copy(inked), QPoint(margin, margin) - inked.topLeft()};
+  // A blank text has none (and copy() of an empty rectangle would be all).
+  const QRect inked(QPoint(left, top), QPoint(right, bottom));
+  Ink ink{inked.isValid() ? drawn.copy(inked) : QImage(), QPoint(margin, margin) - inked.topLeft()};
   return inks_.emplace(text, std::move(ink)).first->second;
 }
 

@@ -80,6 +80,7 @@ class StyledFont {
   QFontMetricsF drawnMetrics_;
   QFontMetrics measured_;
   int lineHeight_;
+  double drawnPerMeasured_;  // the drawn font's size over the measured one's
   // At most kKept texts each: a long list of events does not grow them
   // without end.
   static constexpr std::size_t kKept = 1024;
