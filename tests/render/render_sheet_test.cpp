@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -161,10 +162,16 @@ TEST_F(RenderProcess, GermanYearPlannerListsTheHolidaysUnderTheirMonths) {
   }
   EXPECT_NE(Find(cell(1), "JANUAR"), nullptr);
   EXPECT_NE(Find(cell(3), QString::fromUtf8("MÄRZ")), nullptr);
-  // 1-3 January 2027 are in ISO week 53 of 2026, left of the days.
-  const PdfWord* week = Find(cell(1), "53");
+  // 1-3 January 2027 are in ISO week 53 of 2026: left of day 1, level with it.
+  const std::vector<PdfWord> january = cell(1);
+  const PdfWord* week = Find(january, "53");
   ASSERT_NE(week, nullptr);
-  EXPECT_LT(week->right, Find(cell(1), "1")->left);
+  const auto middle = [](const PdfWord& w) { return (w.top + w.bottom) / 2; };
+  const auto one = std::find_if(january.begin(), january.end(), [&](const PdfWord& w) {
+    return w.text == "1" && std::abs(middle(w) - middle(*week)) < 2;
+  });
+  ASSERT_NE(one, january.end());
+  EXPECT_LT(week->right, one->left);
 }
 
 // Sheets of paper: A4 on its side by default, or upright, Letter and A3, as
