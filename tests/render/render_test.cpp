@@ -254,8 +254,8 @@ const RefusalCase kRefusals[] = {
      {"--print", "--orientation", "landscape", "2008", "2"},
      "--orientation turns a sheet of paper: it needs --paper a4, letter or a3",
      true},
-    // The sheet's own picture is 736 x 493 pixels: at scale 30, 22080 x
-    // 14790, more than 2^28, where a month's page is not (16830 x 10590).
+    // The sheet's own picture is 736 x 484 pixels: at scale 30, 22080 x
+    // 14520, more than 2^28, where a month's page is not (16830 x 10590).
     {"YearSheetScalePastTwoToThe28Pixels",
      {"--sheet", "year", "--scale", "30", "2027", "all", "OUT.png"},
      "scale 30 makes a sheet of more than 2^28 pixels",
