@@ -20,9 +20,6 @@ constexpr int kInset = 2;
 // A line's height is about 1.16 times the font's size in pixels; a point is
 // 4/3 of a pixel: the points whose lines are `pitch` units apart.
 constexpr double kPointsPerPitch = 0.64;
-// The name beside the grid is at most the size of the page's small text.
-constexpr double kLargestName = kSmallTextPoints;
-constexpr double kSmallestName = 2.0;
 
 MiniMonthPlace PlaceFrom(int place, int cells) { return {place / 7 + 1, place % 7 + 1, cells}; }
 
@@ -55,7 +52,7 @@ void DrawOne(Canvas& canvas, const Month& shown, const PageOptions& options, int
     // The name's line over the initials' and six week rows.
     const int pitch = height / 8;
     const TextStyle style{pitch * kPointsPerPitch, false};
-    const TextStyle nameStyle{style.points, true};
+    const TextStyle& nameStyle = style;
     grid.columnWidth = width / 7;
     grid.left = left + (width - 7 * grid.columnWidth) / 2;
     grid.top = top + (height - 8 * pitch) / 2 + pitch;
@@ -78,11 +75,10 @@ void DrawOne(Canvas& canvas, const Month& shown, const PageOptions& options, int
     grid.top = top + (height - 7 * pitch) / 2;
     grid.headerHeight = grid.rowHeight = pitch;
     grid.dayStyle = grid.headerStyle = style;
-    TextStyle nameStyle{kLargestName, true};
-    while (nameStyle.points > kSmallestName &&
-           canvas.StyledTextWidth(name, nameStyle) > cellWidth) {
-      nameStyle.points -= 0.25;
-    }
+    // The page's small size where the name fits its cell, else the size of
+    // the days: each further size would be another font to set up.
+    TextStyle nameStyle{kSmallTextPoints, false};
+    if (canvas.StyledTextWidth(name, nameStyle) > cellWidth) nameStyle = style;
     const int nameWidth = canvas.StyledTextWidth(name, nameStyle);
     canvas.StyledTextOut(nameLeft + (cellWidth - nameWidth) / 2,
                          top + (height - canvas.StyledLineHeight(nameStyle)) / 2, name, nameStyle);

@@ -92,13 +92,14 @@ struct SmallMonth {
 };
 
 // The page's own drawing is plain and small text; the small months are its
-// styled text, each starting with its name.
+// styled text, each a name, the initials and the days.
 std::vector<SmallMonth> SmallMonths(const RecordingCanvas& canvas) {
   std::vector<SmallMonth> months;
   for (const Drawing& d : canvas.Only(Drawing::kStyledText)) {
-    if (d.style.bold) {
+    const bool number = d.text[0] >= '0' && d.text[0] <= '9';
+    if (!number && (months.empty() || !months.back().days.empty())) {
       months.push_back({d, {}, {}});
-    } else if (d.text.size() == 2 && d.text[0] >= 'A') {
+    } else if (!number) {
       months.back().initials[d.text] = d;
     } else {
       months.back().days.push_back(d);
