@@ -24,11 +24,6 @@ std::string Number(int64_t n, const PageOptions& options) {
 
 }  // namespace
 
-int WeekRows(int32_t year, int month, int firstWeekday) {
-  const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
-  return (FirstColumn(calendar, firstWeekday) - 1 + calendar.MonthDays.at(month) + 6) / 7;
-}
-
 std::string SmallMonthName(int month, const PageOptions& options) {
   if (options.texts) return options.texts->monthNames.at(static_cast<std::size_t>(month - 1));
   CalendarEngine names;
@@ -86,9 +81,8 @@ void DrawSmallMonth(Canvas& canvas, int32_t year, int month, const PageOptions& 
     centred(left, grid.columnWidth, top, grid.rowHeight, Number(d, options),
             stands ? bold : grid.dayStyle);
     if (stands) {
-      // After the number, whose white background would cover a rule drawn
-      // before it; one unit inside the place on each side, so that the boxes
-      // of neighbouring days stay apart.
+      // One unit inside the place on each side, so that the boxes of
+      // neighbouring days stay apart.
       const int right = left + grid.columnWidth - 2;
       const int bottom = top + grid.rowHeight - 2;
       canvas.MoveTo(left + 1, top);

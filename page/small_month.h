@@ -30,10 +30,6 @@ struct SmallMonthGrid {
   int Width() const { return weekNumberWidth + 7 * columnWidth; }
 };
 
-// The rows a month's days take on a grid starting on firstWeekday (1 Sunday
-// .. 7 Saturday): 4 to 6.
-int WeekRows(int32_t year, int month, int firstWeekday);
-
 // The month's name as the options write it: the language's, or the page's
 // own ("DESEMBER"). month is 1..12.
 std::string SmallMonthName(int month, const PageOptions& options);

@@ -57,13 +57,16 @@ std::string Number(int64_t n, const PageOptions& options) {
 }
 
 // The longest start of text, whole characters, that with "…" after it is at
-// most width wide in the small size; text itself if it fits.
+// most width wide in the small size; text itself if it fits. A cell's width
+// holds a few dozen small characters: a summary is measured for no more than
+// kLongestMeasured.
+constexpr std::size_t kLongestMeasured = 160;
 std::string CutToWidth(const Canvas& canvas, const std::string& text, int width) {
-  if (canvas.SmallTextWidth(text) <= width) return text;
   std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < text.size() && starts.size() <= kLongestMeasured; ++i) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
   }
+  if (starts.size() <= kLongestMeasured && canvas.SmallTextWidth(text) <= width) return text;
   // low always fits (nothing at all is accepted even when "…" alone does
   // not); the answer is below the whole text's count.
   std::size_t low = 0;
