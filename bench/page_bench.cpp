@@ -8,6 +8,10 @@
 // DrawPageInLanguage/<locale> draws February 2008 in a locale's language,
 // its first weekday and ISO week numbers (against DrawPage/2008);
 // PageTextsOfLocale/<locale> turns the locale into the page's texts, once a run.
+// DrawYearSheet/<size> draws 2027's sheet on the image canvas, as a picture of
+// its own size or on A4 on its side; YearSheetPdf/a4 makes the PDF of it
+// against MonthsPdf/2, two months' pages in one PDF; DrawPageWithMiniMonths
+// draws February 2026 with January and March small (against DrawPage/2008).
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -20,6 +24,7 @@
 #include "image_canvas.h"
 #include "month_page.h"
 #include "page_locale.h"
+#include "year_sheet.h"
 
 namespace {
 
@@ -96,6 +101,53 @@ void PageTextsOfLocale(benchmark::State& state, const char* locale) {
   for (auto _ : state) benchmark::DoNotOptimize(PageTextsOf(locale, false));
 }
 
+// 2027's sheet: twelve small months, 365 day numbers.
+YearSheet Sheet2027() {
+  YearSheet sheet;
+  sheet.year = 2027;
+  return sheet;
+}
+
+void DrawYearSheetOn(benchmark::State& state, bool ownSize) {
+  const YearSheet sheet = Sheet2027();
+  const SheetSize size = ownSize ? YearSheetPictureSize(sheet) : SheetSize{1122, 793};
+  ImageCanvas canvas(size.width, size.height);
+  for (auto _ : state) {
+    DrawYearSheet(sheet, canvas);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
+void YearSheetPdf(benchmark::State& state) {
+  const YearSheet sheet = Sheet2027();
+  const SheetLayout a4{Paper::kA4, false, true};
+  for (auto _ : state) {
+    const QByteArray bytes =
+        EncodePdf(1, 1122, 793, a4, [&](int, Canvas& canvas) { DrawYearSheet(sheet, canvas); });
+    benchmark::DoNotOptimize(bytes.constData());
+  }
+}
+
+void MonthsPdf(benchmark::State& state, int months) {
+  for (auto _ : state) {
+    const QByteArray bytes =
+        EncodePdf(months, kPageWidth, kPageHeight, SheetLayout{}, [&](int page, Canvas& canvas) {
+          DrawMonth({2027, page + 1}, canvas);
+        });
+    benchmark::DoNotOptimize(bytes.constData());
+  }
+}
+
+void DrawPageWithMiniMonths(benchmark::State& state) {
+  ImageCanvas canvas(kPageWidth, kPageHeight);
+  MonthPage page{2026, 2};
+  page.options.miniMonths = true;
+  for (auto _ : state) {
+    DrawMonth(page, canvas);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
 BENCHMARK_CAPTURE(DrawPage, 2008, 2008, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawPage, 2147483647, INT32_MAX, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawPageAtScale, 1, 1.0)->Unit(benchmark::kMicrosecond);
@@ -108,6 +160,11 @@ BENCHMARK_CAPTURE(DrawPageInLanguage, de_DE, "de_DE")->Unit(benchmark::kMicrosec
 BENCHMARK_CAPTURE(DrawPageInLanguage, ar_EG, "ar_EG")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawPageInLanguage, ja_JP, "ja_JP")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PageTextsOfLocale, de_DE, "de_DE")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawYearSheetOn, picture, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawYearSheetOn, a4, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(YearSheetPdf)->Name("YearSheetPdf/a4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MonthsPdf, 2, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawPageWithMiniMonths)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SaveYear, SaveFileEach, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(SaveYear, SaveFilesOnce, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -45,6 +45,22 @@ std::vector<DayEventLines> MonthEventLines(const EventsByDay& events, int32_t ye
   return days;
 }
 
+std::vector<SheetDayLines> MonthSheetLines(const EventsByDay& events, int32_t year, int month) {
+  std::vector<SheetDayLines> days(31);
+  const int64_t start = DayNumber({year, month, 1});
+  for (auto it = events.lower_bound(start); it != events.end() && it->first < start + 31; ++it) {
+    const CivilDay day = DayOf(it->first);
+    if (day.month != month) break;
+    SheetDayLines& lines = days[static_cast<std::size_t>(day.day - 1)];
+    for (const DayEvent& event : it->second.first) {
+      lines.day.lines.push_back(event.Line());
+      lines.allDayLines += event.allDay;
+    }
+    lines.day.count = it->second.count;
+  }
+  return days;
+}
+
 namespace {
 
 std::string Where(const std::string& file, int line, const std::string& reason) {

@@ -14,6 +14,7 @@
 #include "calendar_page.h"
 #include "civil_day.h"
 #include "user_error.h"
+#include "year_sheet.h"
 
 // One event on one day. A timed event shows its start in the display zone;
 // an all-day event, and the days after the first of an event that runs over
@@ -47,6 +48,10 @@ using EventsByDay = std::map<int64_t, DayEvents>;
 // The lines for each day of month of year, index 0 for day 1, as the page
 // takes them.
 std::vector<DayEventLines> MonthEventLines(const EventsByDay& events, int32_t year, int month);
+
+// The same days as a year sheet takes them: each day's lines, and how many
+// of them (the first ones) are all-day.
+std::vector<SheetDayLines> MonthSheetLines(const EventsByDay& events, int32_t year, int month);
 
 // Bad events input: what() is "FILE:LINE: reason", or "FILE: reason" when no
 // line can be named. Calendars are read before anything is drawn, so a

@@ -69,6 +69,10 @@ void ReadDigits(const std::string& value, SharedSettings& settings) {
   settings.latinDigits = digits == "latin";
 }
 
+void ReadMiniMonths(const std::string&, SharedSettings& settings) {
+  settings.page.miniMonths = true;
+}
+
 constexpr SharedOption kSharedOptions[] = {
     {"--events", "FILE",
      "show the events of the iCalendar (.ics) FILE in the days' cells (\"-\" is standard input); "
@@ -93,6 +97,8 @@ constexpr SharedOption kSharedOptions[] = {
      ReadWeekNumbers},
     {"--digits", "KIND",
      "locale (the default) writes the numbers in the digits of --locale, latin in 0-9", ReadDigits},
+    {"--mini-months", nullptr,
+     "draw the month before and the month after small in the page's empty cells", ReadMiniMonths},
 };
 
 }  // namespace

@@ -149,20 +149,37 @@ bool WriteOneBitPng(const QImage& image, const uchar* bits, qsizetype stride, QB
   return true;
 }
 
+// The size of a paper: A4, Letter or A3 (and A4 for kPage, which has none of
+// its own).
+QPageSize PaperSize(Paper paper) {
+  switch (paper) {
+    case Paper::kA3:
+      return QPageSize(QPageSize::A3);
+    case Paper::kLetter:
+      return QPageSize(QPageSize::Letter);
+    case Paper::kA4:
+    case Paper::kPage:
+      break;
+  }
+  return QPageSize(QPageSize::A4);
+}
+
 }  // namespace
+
+QSize SheetPixels(const SheetLayout& layout) {
+  const QRectF points = SheetFor(layout, 1, 1).fullRect(QPageLayout::Point);
+  return QSize(static_cast<int>(points.width() * kPixelsPerInch / kPointsPerInch),
+               static_cast<int>(points.height() * kPixelsPerInch / kPointsPerInch));
+}
 
 QPageLayout SheetFor(const SheetLayout& layout, int width, int height) {
   const QPageLayout::Orientation portrait = QPageLayout::Portrait;
-  switch (layout.paper) {
-    case Paper::kA4:
-    case Paper::kLetter: {
-      const QPageSize size(layout.paper == Paper::kA4 ? QPageSize::A4 : QPageSize::Letter);
-      // A file has no unprintable border: the whole sheet is printable, as
-      // for the window printing into a PDF file.
-      return QPageLayout(size, portrait, QMarginsF(), QPageLayout::Point);
-    }
-    case Paper::kPage:
-      break;
+  if (layout.paper != Paper::kPage) {
+    // A file has no unprintable border: the whole sheet is printable, as
+    // for the window printing into a PDF file.
+    return QPageLayout(PaperSize(layout.paper),
+                       layout.landscape ? QPageLayout::Landscape : portrait, QMarginsF(),
+                       QPageLayout::Point);
   }
   const QSizeF points(width * kPointsPerInch / kPixelsPerInch,
                       height * kPointsPerInch / kPixelsPerInch);

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPageLayout>
+#include <QSize>
 #include <functional>
 #include <span>
 #include <string>
@@ -24,8 +25,9 @@ QByteArray EncodePng(const QImage& image);
 // The sheet a vector page is laid on.
 enum class Paper {
   kPage,    // a sheet the size of the picture, no margins
-  kA4,      // ISO A4, portrait
-  kLetter,  // US Letter, portrait
+  kA4,      // ISO A4
+  kLetter,  // US Letter
+  kA3,      // ISO A3
 };
 
 struct SheetLayout {
@@ -34,6 +36,8 @@ struct SheetLayout {
   // top-left of the printable area, as the window prints it; true: scaled to
   // the printable area's width instead.
   bool fit = false;
+  // A4, Letter and A3 on their side, wider than high; else upright.
+  bool landscape = false;
 };
 
 // Draws page `page` (from 0) of a document on canvas: a picture of the
@@ -82,3 +86,7 @@ QPageLayout SheetFor(const SheetLayout& layout, int width, int height);
 
 // How much the picture is scaled on the sheet: 1 at its on-screen size.
 double ScaleOn(const QPageLayout& sheet, const SheetLayout& layout, int width);
+
+// The whole of a sheet of paper (not kPage) in 96-dpi pixels, rounded down:
+// A4 on its side is 1122 x 793.
+QSize SheetPixels(const SheetLayout& layout);

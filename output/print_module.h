@@ -18,6 +18,12 @@ struct PrintModule {
   // with the message for the user.
   void (*print)(const std::string& printer, int count, int width, int height,
                 const PageDrawer& draw);
+  // Prints count sheets as print does, on paper of the size and orientation
+  // of `paper` (SheetFor's layout of a sheet of paper), each drawn by
+  // draw(i, canvas) on a canvas the size of what the printer can print of it
+  // (96-dpi pixels), from its top-left corner.
+  void (*printSheets)(const std::string& printer, int count, const QPageLayout& paper,
+                      const PageDrawer& draw);
 };
 
 extern "C" const PrintModule* monthpage_print_module();

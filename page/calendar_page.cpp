@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "civil_day.h"
+#include "mini_months.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ void CalendarPage::DrawPage() {
 
   DrawDayNumbers(ColumnWidth, RowHeight);
   DrawWeekNumbers(ColumnWidth, RowHeight);
+  if (options_->miniMonths) {
+    DrawMiniMonths(canvas_, calendar_.TargetYear, month, *options_, ColumnWidth, RowHeight);
+  }
 }
 
 std::string CalendarPage::Title() const {

@@ -15,6 +15,15 @@ inline constexpr double kPointsPerInch = 72.0;
 // in a 39-pixel row.
 inline constexpr double kSmallTextPoints = 5.25;
 
+// The page's font in a size and weight of its own: a heading in bold, the
+// days of a small month, a day number that stands out. Points count as
+// TextOut's 8 and kSmallTextPoints do, on a 96-dpi canvas.
+struct TextStyle {
+  double points = 8.0;
+  bool bold = false;
+  bool operator==(const TextStyle&) const = default;
+};
+
 // A canvas may draw for a device with more pixels than that: at scale s the
 // page's layout (its positions and sizes in 96-dpi pixels) is laid onto device
 // pixels by one rule, so that the page looks the same, only sharper, at any
@@ -60,4 +69,12 @@ class Canvas {
   virtual void SmallTextOut(int x, int y, const std::string& text) = 0;
   virtual int SmallTextWidth(const std::string& text) const = 0;
   virtual int SmallLineHeight() const = 0;
+
+  // Text in a style of its own, its top-left corner at (x, y), drawn over
+  // what is there (without TextOut's white background: it is set where
+  // nothing else is drawn); its width, and the height of one line of it, in
+  // the canvas's units.
+  virtual void StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) = 0;
+  virtual int StyledTextWidth(const std::string& text, const TextStyle& style) const = 0;
+  virtual int StyledLineHeight(const TextStyle& style) const = 0;
 };

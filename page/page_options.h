@@ -46,11 +46,15 @@ std::string NumberText(int64_t n, const PageTexts& texts);
 std::string TitleText(const PageTexts& texts, int32_t year, int month);
 
 // The defaults draw the page as it has always been drawn: Sunday first, no
-// week numbers, the page's own English capitals, Latin digits, left to right.
+// week numbers, the page's own English capitals, Latin digits, left to right,
+// empty cells left empty.
 struct PageOptions {
   int firstWeekday = 1;  // of the leftmost column (rightmost right to left): 1 Sunday .. 7 Saturday
   WeekNumbering weekNumbers = WeekNumbering::kNone;
   // Null: the page's own names. Shared and never changed, so copying the
   // options for every page costs nothing.
   std::shared_ptr<const PageTexts> texts;
+  // The month before and the month after drawn small in the page's empty
+  // cells.
+  bool miniMonths = false;
 };

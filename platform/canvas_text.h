@@ -4,10 +4,18 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
+#include <string>
+#include <unordered_map>
+
+#include "canvas.h"
 
 class QPainter;
+class QPaintDevice;
 
 // The page's font at `points` points (of the device the painter draws on):
 // DejaVu Sans, the font the page is laid out for, wherever it is installed,
@@ -28,6 +36,57 @@ class QPainter;
 // usual setting (fontconfig's slight hinting) has always given the page:
 // stems and baselines on whole pixels, shapes as designed.
 QFont PageFont(double points);
+
+// The page's font in a text style, at style.points * factor, bold when the
+// style says so.
+QFont StyleFont(const TextStyle& style, double factor);
+
+// A text style as a canvas has it: the font it draws with, the metrics it
+// measures with, and what it has measured and drawn before. A sheet of small
+// months sets the same few dozen texts (day numbers, initials) hundreds of
+// times: each is measured once, and on a picture drawn once and then copied.
+// A canvas keeps the few styles it is asked for.
+class StyledFont {
+ public:
+  // drawn: the font as the canvas draws it on device; measured: as its
+  // layout measures it (the same font, or the font at scale 1 where the
+  // canvas draws larger).
+  StyledFont(const TextStyle& style, const QFont& drawn, const QFont& measured,
+             const QPaintDevice* device);
+
+  const TextStyle& Style() const { return style_; }
+  // The width of text as measured, and the height of a line.
+  int Width(const std::string& text) const;
+  int LineHeight() const { return lineHeight_; }
+  // Writes text in black with its top-left corner at `at`, over what is
+  // there: a PDF, an SVG or a printer gets it as text.
+  void Write(QPainter& painter, QPointF at, const std::string& text) const;
+  // The same on a picture, at a whole pixel: the text's pixels as Write
+  // would set them there, drawn once into a stamp of their own and then
+  // copied for every later writing.
+  void Stamp(QImage& picture, QPoint at, const std::string& text) const;
+
+ private:
+  // The rectangle of a text's black pixels, `origin` being where in it the
+  // text's top-left corner is.
+  struct Ink {
+    QImage pixels;
+    QPoint origin;
+  };
+  const Ink& InkOf(const std::string& text) const;
+
+  TextStyle style_;
+  QFont drawn_;
+  QFontMetricsF drawnMetrics_;
+  QFontMetrics measured_;
+  int lineHeight_;
+  double drawnPerMeasured_;  // the drawn font's size over the measured one's
+  // At most kKept texts each: a long list of events does not grow them
+  // without end.
+  static constexpr std::size_t kKept = 1024;
+  mutable std::unordered_map<std::string, int> widths_;
+  mutable std::unordered_map<std::string, Ink> inks_;
+};
 
 // Writes text with its top-left corner at `at`, in the painter's units, black
 // on an opaque white cell: the text's advance by the font's height.

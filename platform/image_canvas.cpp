@@ -51,6 +51,7 @@ ImageCanvas::ImageCanvas(int width, int height, double scale)
 void ImageCanvas::SetFonts() {
   font_ = PageFont(8.0 * scale_);
   smallFont_ = PageFont(kSmallTextPoints * scale_);
+  styled_.clear();
 }
 
 int ImageCanvas::Width() const { return width_; }
@@ -116,6 +117,18 @@ int ImageCanvas::SmallTextWidth(const std::string& text) const {
 
 int ImageCanvas::SmallLineHeight() const { return SmallMetrics().height(); }
 
+void ImageCanvas::StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) {
+  Styled(style).Stamp(image_, QPoint(DevicePixel(x, scale_), DevicePixel(y, scale_)), text);
+}
+
+int ImageCanvas::StyledTextWidth(const std::string& text, const TextStyle& style) const {
+  return Styled(style).Width(text);
+}
+
+int ImageCanvas::StyledLineHeight(const TextStyle& style) const {
+  return Styled(style).LineHeight();
+}
+
 void ImageCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
   QPainter painter(&image_);
   WriteText(painter, font, QPointF(DevicePixel(x, scale_), DevicePixel(y, scale_)),
@@ -135,4 +148,11 @@ const QFontMetrics& ImageCanvas::Metrics() const {
 const QFontMetrics& ImageCanvas::SmallMetrics() const {
   if (!smallMetrics_) smallMetrics_.emplace(PageFont(kSmallTextPoints), &image_);
   return *smallMetrics_;
+}
+
+const StyledFont& ImageCanvas::Styled(const TextStyle& style) const {
+  for (const StyledFont& styled : styled_) {
+    if (styled.Style() == style) return styled;
+  }
+  return styled_.emplace_back(style, StyleFont(style, scale_), StyleFont(style, 1.0), &image_);
 }

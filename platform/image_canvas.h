@@ -4,11 +4,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <deque>
 #include <optional>
 #include <QImage>
 #include <QPoint>
 
 #include "canvas.h"
+#include "canvas_text.h"
 
 // Black rules; black text on opaque white in the page's font (canvas_text.h)
 // at 8 points, on a 96-dpi surface so that the text has the same pixel size
@@ -35,6 +37,9 @@ class ImageCanvas : public Canvas {
   void SmallTextOut(int x, int y, const std::string& text) override;
   int SmallTextWidth(const std::string& text) const override;
   int SmallLineHeight() const override;
+  void StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) override;
+  int StyledTextWidth(const std::string& text, const TextStyle& style) const override;
+  int StyledLineHeight(const TextStyle& style) const override;
 
   double Scale() const;
   // Draws for another scale from the next Clear() on; the size of the layout
@@ -61,4 +66,8 @@ class ImageCanvas : public Canvas {
   mutable std::optional<QFontMetrics> smallMetrics_;
   const QFontMetrics& Metrics() const;
   const QFontMetrics& SmallMetrics() const;
+  // The styles asked for, drawn at the scale and measured, as the page's two
+  // sizes are, at scale 1; kept until the scale changes.
+  mutable std::deque<StyledFont> styled_;
+  const StyledFont& Styled(const TextStyle& style) const;
 };

@@ -64,8 +64,18 @@ int PainterCanvas::SmallTextWidth(const std::string& text) const {
   return SmallMetrics().horizontalAdvance(QString::fromStdString(text));
 }
 
-int PainterCanvas::SmallLineHeight() const {
-  return SmallMetrics().height();
+int PainterCanvas::SmallLineHeight() const { return SmallMetrics().height(); }
+
+void PainterCanvas::StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) {
+  Styled(style).Write(painter_, QPointF(x, y), text);
+}
+
+int PainterCanvas::StyledTextWidth(const std::string& text, const TextStyle& style) const {
+  return Styled(style).Width(text);
+}
+
+int PainterCanvas::StyledLineHeight(const TextStyle& style) const {
+  return Styled(style).LineHeight();
 }
 
 void PainterCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
@@ -80,4 +90,15 @@ const QFontMetrics& PainterCanvas::Metrics() const {
 const QFontMetrics& PainterCanvas::SmallMetrics() const {
   if (!smallMetrics_) smallMetrics_.emplace(smallFont_, painter_.device());
   return *smallMetrics_;
+}
+
+// The font of a style as the constructor makes the page's two: the device's
+// units per inch scaled back to the canvas's 96.
+const StyledFont& PainterCanvas::Styled(const TextStyle& style) const {
+  for (const StyledFont& styled : styled_) {
+    if (styled.Style() == style) return styled;
+  }
+  const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : kPixelsPerInch;
+  const QFont font = StyleFont(style, kPixelsPerInch / deviceDpi);
+  return styled_.emplace_back(style, font, font, painter_.device());
 }

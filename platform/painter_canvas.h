@@ -6,10 +6,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <deque>
 #include <optional>
 #include <QPoint>
 
 #include "canvas.h"
+#include "canvas_text.h"
 
 class QPainter;
 
@@ -34,6 +36,9 @@ class PainterCanvas : public Canvas {
   void SmallTextOut(int x, int y, const std::string& text) override;
   int SmallTextWidth(const std::string& text) const override;
   int SmallLineHeight() const override;
+  void StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) override;
+  int StyledTextWidth(const std::string& text, const TextStyle& style) const override;
+  int StyledLineHeight(const TextStyle& style) const override;
 
  private:
   void Write(const QFont& font, int x, int y, const std::string& text);
@@ -51,4 +56,7 @@ class PainterCanvas : public Canvas {
   mutable std::optional<QFontMetrics> smallMetrics_;
   const QFontMetrics& Metrics() const;
   const QFontMetrics& SmallMetrics() const;
+  // The styles asked for, made at the first use and kept.
+  mutable std::deque<StyledFont> styled_;
+  const StyledFont& Styled(const TextStyle& style) const;
 };

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <cerrno>
 #include <csignal>
@@ -32,6 +33,7 @@
 #include "print_module.h"
 #include "render_options.h"
 #include "save_file.h"
+#include "year_sheet.h"
 
 namespace {
 
@@ -42,7 +44,8 @@ constexpr qsizetype kBatchBytes = 32 << 20;
 
 const char* const kSynopsis =
     "Usage: monthpage-render [OPTION]... [--] YEAR MONTH FILE\n"
-    "  or:  monthpage-render --print [--printer NAME] [--] YEAR MONTH\n";
+    "  or:  monthpage-render --print [--printer NAME] [--] YEAR MONTH\n"
+    "  or:  monthpage-render --sheet year [OPTION]... [--] YEAR MONTHS FILE\n";
 
 // The text of --help, after the synopsis.
 std::string Help() {
@@ -61,15 +64,28 @@ std::string Help() {
     "%% one percent sign. FILE needs %y for more than one year and %m or %n for\n"
     "more than one month, and takes neither when there is only one.\n"
     "\n"
+    "With --sheet year, each year is one sheet holding its months of MONTHS small,\n"
+    "in reading order, four across on a landscape sheet and three on a portrait\n"
+    "one; days with events are marked and, on paper, the all-day events listed\n"
+    "under each month. A PDF holds a sheet a year; other formats write a file a\n"
+    "year, named with %y (not %m or %n).\n"
+    "\n"
     "Options:\n"
     "  --format bmp|png|pdf|svg  the file's format; without it the extension of\n"
     "                      FILE (.bmp .png .pdf .svg, any case) tells, and BMP\n"
     "                      for any other name and for \"-\"\n"
-    "  --paper page|a4|letter    PDF and SVG: the sheet; \"page\" (the default) is\n"
-    "                      the size of the picture, a4 and letter place the page\n"
-    "                      at its on-screen size at the top-left of the printable\n"
-    "                      area, as the window prints it\n"
+    "  --paper page|a4|letter|a3  PDF and SVG, and a printed year sheet: the sheet;\n"
+    "                      \"page\" is the size of the picture (a month's default);\n"
+    "                      on a4, letter and a3 a month's page stands at its\n"
+    "                      on-screen size at the top-left of the printable area,\n"
+    "                      as the window prints it, and a year sheet fills the\n"
+    "                      paper (a4 unless given)\n"
+    "  --orientation landscape|portrait  the paper upright (a month's default) or\n"
+    "                      on its side (a year sheet's); a year sheet's picture\n"
+    "                      takes the shape too\n"
     "  --fit               PDF and SVG: scale the page to the sheet's width\n"
+    "  --sheet month|year  a page for each month (the default), or a sheet for\n"
+    "                      each year with its months small\n"
     "  --scale S           BMP and PNG: draw the page S times as large, sharp at\n"
     "                      that size (S a decimal: 2 gives 1122 x 706 pixels,\n"
     "                      3.125 the page at 300 dpi); default 1\n"
@@ -91,6 +107,11 @@ std::string Help() {
     "  monthpage-render --print 2027 5                 May 2027 on the default printer\n"
     "  monthpage-render --print --printer office 2027 all    a year on the queue \"office\"\n"
     "  monthpage-render --events holidays.ics 2027 all year.pdf   a year with its holidays\n"
+    "  monthpage-render --sheet year 2027 all 2027.pdf   the year on one A4 sheet\n"
+    "  monthpage-render --sheet year --orientation portrait --scale 2 2027 1-6 half.png\n"
+    "                   the first half of 2027 as a picture, three months across\n"
+    "  monthpage-render --mini-months 2026 2 feb.pdf   January and March small on\n"
+    "                   February's page\n"
     "  monthpage-render --locale de_DE --week-start locale --week-numbers iso 2027 all\n"
     "                   kalender.pdf   a German year from Monday, with ISO week numbers\n"
     "\n"
@@ -152,11 +173,16 @@ struct Month {
   int month;
 };
 
-// The pages of the run, year by year, a month at a time.
+// The pages of the run, year by year, a month at a time; with year sheets a
+// page a year (its first month standing for it).
 std::vector<Month> MonthsOf(const RenderRequest& request) {
   std::vector<Month> months;
   months.reserve(static_cast<std::size_t>(request.PageCount()));
   for (int64_t year = request.firstYear; year <= request.lastYear; ++year) {
+    if (request.sheet == RenderRequest::Sheet::kYear) {
+      months.push_back({static_cast<int32_t>(year), request.firstMonth});
+      continue;
+    }
     for (int month = request.firstMonth; month <= request.lastMonth; ++month) {
       months.push_back({static_cast<int32_t>(year), month});
     }
@@ -174,6 +200,38 @@ MonthPage PageFor(const Month& month) {
   MonthPage page{month.year, month.month, runOptions};
   if (!runEvents.empty()) page.days = MonthEventLines(runEvents, month.year, month.month);
   return page;
+}
+
+// What the run's sheet of year shows.
+YearSheet YearSheetFor(const RenderRequest& request, int32_t year) {
+  YearSheet sheet = SheetOf(request, year);
+  sheet.options = runOptions;
+  if (!runEvents.empty()) {
+    for (int month = sheet.firstMonth; month <= sheet.lastMonth; ++month) {
+      sheet.months.push_back(MonthSheetLines(runEvents, year, month));
+    }
+  }
+  return sheet;
+}
+
+// Draws a page of the run on canvas: a month's, or a year's sheet.
+void DrawPageOf(const RenderRequest& request, const Month& page, Canvas& canvas) {
+  if (request.sheet == RenderRequest::Sheet::kYear) {
+    DrawYearSheet(YearSheetFor(request, page.year), canvas);
+  } else {
+    DrawMonth(PageFor(page), canvas);
+  }
+}
+
+// The size of a page's picture in 96-dpi pixels: a month's page, or a year
+// sheet the size of its paper or, as a picture, of its own.
+QSize PictureSize(const RenderRequest& request) {
+  if (request.sheet == RenderRequest::Sheet::kMonth) return QSize(kPageWidth, kPageHeight);
+  if (request.format->Vector() && request.layout.paper != Paper::kPage) {
+    return SheetPixels(request.layout);
+  }
+  const SheetSize size = YearSheetPictureSize(SheetOf(request, request.firstYear));
+  return QSize(size.width, size.height);
 }
 
 // The bytes of page i of the run's file or files.
@@ -221,27 +279,28 @@ void CheckPageFiles(const RenderRequest& request) {
 void WriteFiles(const RenderRequest& request, const StandardStreams& streams) {
   const std::vector<Month> months = MonthsOf(request);
   const FileFormat& format = *request.format;
+  const QSize size = PictureSize(request);
   const auto drawMonth = [&](int page, Canvas& canvas) {
-    DrawMonth(PageFor(months[static_cast<std::size_t>(page)]), canvas);
+    DrawPageOf(request, months[static_cast<std::size_t>(page)], canvas);
   };
   // A document of all the pages (PDF) is made whole in memory first, so a
   // failure on any page writes nothing.
   if (format.allPagesInOneFile) {
     const int count = static_cast<int>(months.size());
     WritePages(request, {months.front()}, streams, [&](std::size_t) {
-      return format.document(count, kPageWidth, kPageHeight, request.layout, drawMonth);
+      return format.document(count, size.width(), size.height(), request.layout, drawMonth);
     });
     return;
   }
   if (format.Vector()) {
     WritePages(request, months, streams, [&](std::size_t i) {
-      return format.document(1, kPageWidth, kPageHeight, request.layout,
+      return format.document(1, size.width(), size.height(), request.layout,
                              [&](int, Canvas& canvas) { drawMonth(static_cast<int>(i), canvas); });
     });
     return;
   }
   // One picture, drawn over for each page.
-  ImageCanvas picture(kPageWidth, kPageHeight, request.scale);
+  ImageCanvas picture(size.width(), size.height(), request.scale);
   WritePages(request, months, streams, [&](std::size_t i) {
     drawMonth(static_cast<int>(i), picture);
     return format.image(picture.Image());
@@ -253,10 +312,16 @@ void Print(const RenderRequest& request) {
   // Each page is drawn as the job reaches it, as lines and text at the
   // printer's own resolution: a long run holds one page at a time.
   const std::vector<Month> months = MonthsOf(request);
-  printing.print(request.printer, static_cast<int>(months.size()), kPageWidth, kPageHeight,
-                 [&](int page, Canvas& canvas) {
-                   DrawMonth(PageFor(months[static_cast<std::size_t>(page)]), canvas);
-                 });
+  const auto draw = [&](int page, Canvas& canvas) {
+    DrawPageOf(request, months[static_cast<std::size_t>(page)], canvas);
+  };
+  const int count = static_cast<int>(months.size());
+  if (request.sheet == RenderRequest::Sheet::kYear) {
+    // A sheet fills the printer's paper.
+    printing.printSheets(request.printer, count, SheetFor(request.layout, 0, 0), draw);
+  } else {
+    printing.print(request.printer, count, kPageWidth, kPageHeight, draw);
+  }
 }
 
 

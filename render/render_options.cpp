@@ -11,6 +11,7 @@
 #include "calendar_page.h"
 #include "canvas.h"
 #include "text_to_integer.h"
+#include "year_sheet.h"
 
 namespace {
 
@@ -103,7 +104,22 @@ Paper PaperNamed(const std::string& name) {
   if (lower == "page") return Paper::kPage;
   if (lower == "a4") return Paper::kA4;
   if (lower == "letter") return Paper::kLetter;
-  throw UsageError("unknown paper '" + name + "' (page, a4 or letter)", true);
+  if (lower == "a3") return Paper::kA3;
+  throw UsageError("unknown paper '" + name + "' (page, a4, letter or a3)", true);
+}
+
+RenderRequest::Sheet SheetNamed(const std::string& name) {
+  const std::string lower = Lower(name);
+  if (lower == "month") return RenderRequest::Sheet::kMonth;
+  if (lower == "year") return RenderRequest::Sheet::kYear;
+  throw UsageError("unknown sheet '" + name + "' (month or year)", true);
+}
+
+bool LandscapeNamed(const std::string& name) {
+  const std::string lower = Lower(name);
+  if (lower == "landscape") return true;
+  if (lower == "portrait") return false;
+  throw UsageError("unknown orientation '" + name + "' (landscape or portrait)", true);
 }
 
 struct Placeholders {
@@ -118,10 +134,24 @@ Placeholders PlaceholdersIn(const std::string& pattern) {
   return {FileNameFor(pattern, 2, 1) != first, FileNameFor(pattern, 1, 2) != first};
 }
 
+// The first month placeholder of a name that has one, as written: "%m" or "%n".
+std::string MonthPlaceholderIn(const std::string& pattern) {
+  for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+    if (pattern[i] != '%') continue;
+    if (pattern[i + 1] == 'm' || pattern[i + 1] == 'n') return pattern.substr(i, 2);
+    ++i;  // "%%" and the other placeholders
+  }
+  return "%m";
+}
+
 // Every page needs a file of its own, and no name may claim to vary when it
 // does not: either would quietly lose pages or name them wrongly.
 void CheckPlaceholders(const RenderRequest& request) {
   const Placeholders found = PlaceholdersIn(request.file);
+  if (request.sheet == RenderRequest::Sheet::kYear && found.month) {
+    throw UsageError("the file name has " + MonthPlaceholderIn(request.file) +
+                     ", but --sheet year draws one sheet a year");
+  }
   if (request.format->allPagesInOneFile) {
     if (found.year || found.month) {
       std::string name = request.format->name;
@@ -135,6 +165,7 @@ void CheckPlaceholders(const RenderRequest& request) {
   if (request.YearCount() > 1 && !found.year) {
     throw UsageError("more than one year needs %y in the file name, one file per page");
   }
+  if (request.sheet == RenderRequest::Sheet::kYear) return;
   if (request.MonthCount() > 1 && !found.month) {
     throw UsageError("more than one month needs %m or %n in the file name, one file per page");
   }
@@ -173,7 +204,18 @@ namespace {
 // monthpage-render's own options, one row each, beside the options both
 // programs take (shared_options.h). Options are words starting with "--"; a
 // value follows after "=" or as the next argument.
-enum class OptionId { kFormat, kPaper, kFit, kScale, kPrint, kPrinter, kHelp, kVersion };
+enum class OptionId {
+  kFormat,
+  kPaper,
+  kFit,
+  kScale,
+  kPrint,
+  kPrinter,
+  kSheet,
+  kOrientation,
+  kHelp,
+  kVersion
+};
 
 struct Option {
   const char* name;
@@ -185,6 +227,7 @@ constexpr Option kOptions[] = {
     {"--format", true, OptionId::kFormat}, {"--paper", true, OptionId::kPaper},
     {"--fit", false, OptionId::kFit},      {"--scale", true, OptionId::kScale},
     {"--print", false, OptionId::kPrint},  {"--printer", true, OptionId::kPrinter},
+    {"--sheet", true, OptionId::kSheet},   {"--orientation", true, OptionId::kOrientation},
     {"--help", false, OptionId::kHelp},    {"--version", false, OptionId::kVersion},
 };
 
@@ -200,8 +243,9 @@ struct Given {
   const FileFormat* format = nullptr;
   std::optional<Paper> paper;
   bool fit = false;
-  bool scaled = false;
+  std::string scale;  // as written; empty without --scale
   bool printerNamed = false;
+  std::optional<bool> landscape;
 };
 
 }  // namespace
@@ -261,7 +305,7 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
         break;
       case OptionId::kScale:
         request.scale = ReadScale(value);
-        given.scaled = true;
+        given.scale = value;
         break;
       case OptionId::kPrint:
         request.action = RenderRequest::Action::kPrint;
@@ -270,11 +314,18 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
         request.printer = value;
         given.printerNamed = true;
         break;
+      case OptionId::kSheet:
+        request.sheet = SheetNamed(value);
+        break;
+      case OptionId::kOrientation:
+        given.landscape = LandscapeNamed(value);
+        break;
     }
   }
 
   // The checks across options and operands.
   const bool print = request.action == RenderRequest::Action::kPrint;
+  const bool yearSheet = request.sheet == RenderRequest::Sheet::kYear;
   const std::size_t wanted = print ? 2 : 3;
   if (operands.size() != wanted) {
     throw UsageError(operands.size() < wanted ? "missing operand" : "too many operands", true);
@@ -284,14 +335,30 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
   if (given.printerNamed && request.printer.empty()) {
     throw UsageError("the printer's name is empty");
   }
-  if (print && (given.format || given.paper || given.fit)) {
+  if (print && (given.format || given.fit || (given.paper && !yearSheet))) {
     throw UsageError("--print prints as the window does; --format, --paper and --fit are for files",
+                     true);
+  }
+  if (yearSheet && request.shared.page.miniMonths) {
+    throw UsageError("--mini-months is for month pages; --sheet year draws every month itself",
+                     true);
+  }
+  if (yearSheet && given.fit) {
+    throw UsageError("--fit is for month pages; a year sheet fills its sheet", true);
+  }
+  if (print && yearSheet && given.paper == Paper::kPage) {
+    throw UsageError("--print puts a year sheet on paper: --paper a4, letter or a3", true);
+  }
+  // A month page turns with its sheet of paper; a year sheet has a shape of
+  // its own even as a picture.
+  if (given.landscape && !yearSheet && given.paper.value_or(Paper::kPage) == Paper::kPage) {
+    throw UsageError("--orientation turns a sheet of paper: it needs --paper a4, letter or a3",
                      true);
   }
 
   const std::string raster = FormatNames(true, " and ", RasterFormat);
   const std::string vector = FormatNames(true, " and ", VectorFormat);
-  if (print && given.scaled) throw UsageError("--scale is for " + raster + " files", true);
+  if (print && !given.scale.empty()) throw UsageError("--scale is for " + raster + " files", true);
 
   ReadYears(operands[0], request);
   ReadMonths(operands[1], request);
@@ -299,21 +366,48 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     throw UsageError(std::to_string(request.PageCount()) +
                      " pages asked for; one run draws at most " + std::to_string(kMaxPages));
   }
-  if (print) return request;
+  // A year sheet lies on A4 on its side unless asked otherwise: printed, as
+  // PDF or SVG; a picture has a size of its own.
+  request.layout.landscape = given.landscape.value_or(yearSheet);
+  if (print) {
+    request.layout.paper = given.paper.value_or(Paper::kA4);
+    return request;
+  }
 
   request.file = operands[2];
   request.format = given.format ? given.format : &FileFormatOf(request.file);
   if ((given.paper || given.fit) && !request.format->Vector()) {
     throw UsageError("--paper and --fit are for " + vector + " files", true);
   }
-  if (given.scaled && request.format->Vector()) {
+  if (!given.scale.empty() && request.format->Vector()) {
     throw UsageError("--scale is for " + raster + " files; " + vector + " are drawn as vectors",
                      true);
   }
-  request.layout.paper = given.paper.value_or(Paper::kPage);
+  const Paper defaultPaper = yearSheet && request.format->Vector() ? Paper::kA4 : Paper::kPage;
+  request.layout.paper = given.paper.value_or(defaultPaper);
   request.layout.fit = given.fit;
+  if (yearSheet && !request.format->Vector()) {
+    // The sheet's own picture is larger than a month's page: its scale has a
+    // limit of its own.
+    const SheetSize size = YearSheetPictureSize(SheetOf(request, request.firstYear));
+    const double pixels = static_cast<double>(DevicePixel(size.width, request.scale)) *
+                          DevicePixel(size.height, request.scale);
+    if (pixels > static_cast<double>(kMaxPagePixels)) {
+      throw UsageError("scale " + given.scale + " makes a sheet of more than 2^28 pixels");
+    }
+  }
   CheckPlaceholders(request);
   return request;
+}
+
+YearSheet SheetOf(const RenderRequest& request, int32_t year) {
+  YearSheet sheet;
+  sheet.year = year;
+  sheet.firstMonth = request.firstMonth;
+  sheet.lastMonth = request.lastMonth;
+  sheet.portrait = !request.layout.landscape;
+  sheet.options = request.shared.page;
+  return sheet;
 }
 
 std::string FileNameFor(const std::string& pattern, int32_t year, int month) {

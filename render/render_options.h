@@ -10,6 +10,7 @@
 #include "file_formats.h"
 #include "shared_options.h"
 #include "user_error.h"
+#include "year_sheet.h"
 
 // The most pages one run draws.
 inline constexpr int64_t kMaxPages = 10000;
@@ -17,6 +18,9 @@ inline constexpr int64_t kMaxPages = 10000;
 struct RenderRequest {
   enum class Action { kRender, kPrint, kHelp, kVersion };
   Action action = Action::kRender;
+  // What a page of the run holds: a month, or the months of a year on one sheet.
+  enum class Sheet { kMonth, kYear };
+  Sheet sheet = Sheet::kMonth;
 
   // Every month from firstMonth to lastMonth of every year from firstYear to
   // lastYear, year by year.
@@ -34,7 +38,10 @@ struct RenderRequest {
 
   int64_t YearCount() const { return int64_t{lastYear} - firstYear + 1; }
   int64_t MonthCount() const { return lastMonth - firstMonth + 1; }
-  int64_t PageCount() const { return YearCount() * MonthCount(); }
+  // A page a month, or a sheet a year.
+  int64_t PageCount() const {
+    return sheet == Sheet::kYear ? YearCount() : YearCount() * MonthCount();
+  }
 };
 
 // The most pixels one page's picture may have: 2^28, a gigabyte at 4 bytes a pixel.
@@ -47,6 +54,9 @@ double ReadScale(const std::string& text);
 
 // Reads the arguments after the program's name. Throws UsageError.
 RenderRequest ParseArguments(const std::vector<std::string>& arguments);
+
+// The sheet of year as the request draws it, without its events.
+YearSheet SheetOf(const RenderRequest& request, int32_t year);
 
 // The file name for the page of year and month: FILE with %y (the year, at
 // least four digits, "-" before a negative one: "2027", "0044", "-0044"),

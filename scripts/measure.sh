@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The figures in README's Performance section: monthpage-bench (in process),
-# bench/yardstick.sh, bench/bulk.sh and bench/locale_page.sh, and hyperfine
-# (whole monthpage-render processes). Installs hyperfine if missing.
+# bench/yardstick.sh, bench/bulk.sh, bench/locale_page.sh, bench/year_sheet.sh
+# and hyperfine (whole monthpage-render processes). Installs hyperfine if
+# missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" build test
@@ -52,6 +53,8 @@ PY
 # against the plain page.
 "$root/bench/locale_page.sh" "$root/build" 80 de_DE
 "$root/bench/locale_page.sh" "$root/build" 40 ar_EG
+# A year on one sheet against two months' pages, as PNG, BMP and PDF.
+"$root/bench/year_sheet.sh" "$root/build" 80
 
 cd "$out"
 env -i PATH="$PATH" hyperfine -N --warmup 5 --runs 50 --export-json "$out/render.json" \

@@ -9,6 +9,10 @@
 #   data/screenshots/year-pdf.png       the first page of monthpage-render's
 #                                       PDF of the year 2027, at twice the
 #                                       screen's scale
+#   data/screenshots/year-sheet.png     2027 on one A4 sheet (--sheet year),
+#                                       weeks from Monday with ISO numbers and
+#                                       the holidays of the test calendar
+#                                       marked and listed, at the screen's scale
 # Run it after scripts/build.sh; it needs Xvfb, xdotool, ImageMagick (import)
 # and poppler-utils (pdftoppm), all in scripts/packages-test.txt. The pixels
 # follow the installed fonts: DejaVu Sans (fonts-dejavu-core) gives the
@@ -88,6 +92,11 @@ window_picture 2 2600x1800 "$out/window-scale2.png"
 pdftoppm -png -r 192 -f 1 -l 1 -singlefile "$work/year.pdf" "$work/year"
 keep "$work/year.png" "$out/year-pdf.png"
 
-for picture in "$out/window.png" "$out/window-scale2.png" "$out/year-pdf.png"; do
+"$build/monthpage-render" --sheet year --week-start mon --week-numbers iso \
+  --events "$root/tests/events/data/holidays.ics" --timezone UTC 2027 all "$work/sheet.pdf"
+pdftoppm -png -r 96 -singlefile "$work/sheet.pdf" "$work/sheet"
+keep "$work/sheet.png" "$out/year-sheet.png"
+
+for picture in "$out/window.png" "$out/window-scale2.png" "$out/year-pdf.png" "$out/year-sheet.png"; do
   echo "${picture#"$root"/}: $(identify -format '%w x %h' "$picture")"
 done

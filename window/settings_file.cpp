@@ -40,11 +40,22 @@ std::vector<std::string> ReadSettingsFile(const QString& path, const std::set<st
       for (const QString& key : ini.allKeys()) {
         const std::string name = "--" + key.toStdString();
         const SharedOption* option = FindSharedOption(name);
-        if (option == nullptr || option->value == nullptr) {
+        if (option == nullptr) {
           problems.push_back(Problem(path, key, "no such setting"));
           continue;
         }
         if (given.count(name)) continue;
+        // An option without a value is a switch: on when the key is true.
+        if (option->value == nullptr) {
+          const QString value = ini.value(key).toString().trimmed().toLower();
+          if (value == "true") {
+            option->read(std::string(), settings);
+          } else if (value != "false") {
+            const QString message = "'" + ini.value(key).toString() + "' is neither true nor false";
+            problems.push_back(Problem(path, key, message.toStdString()));
+          }
+          continue;
+        }
         // A value with commas is a list to QSettings: the events files, one by
         // one; for any other key the text as written.
         const QVariant value = ini.value(key);

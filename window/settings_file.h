@@ -2,8 +2,9 @@
 // The window's settings file, $XDG_CONFIG_HOME/monthpage/monthpage.conf: the
 // options both programs take, in Qt's INI format, keys named like the options
 // without their dashes ("locale = de_DE", "week-numbers = iso", "events =
-// holidays.ics, birthdays.ics"), so that a window opened from the desktop's
-// menu shows the user's calendar. Options on the command line win. A bad
+// holidays.ics, birthdays.ics"; an option without a value is true or false:
+// "mini-months = true"), so that a window opened from the desktop's menu
+// shows the user's calendar. Options on the command line win. A bad
 // value or an unknown key does not stop the window: that setting keeps its
 // default, and the window tells which, once.
 #pragma once

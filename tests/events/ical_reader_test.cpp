@@ -348,6 +348,26 @@ TEST(Reader, NotUtf8ComesOutAsReplacementCharacters) {
             (Days{{"2027-01-05", {"caf\xEF\xBF\xBD \xC3\xA9t\xEF\xBF\xBD"}}}));
 }
 
+// A year sheet's days: the lines of each day, all-day ones first and
+// counted, a day with only timed events among them with none.
+TEST(EventTypes, SheetLinesCountTheAllDayOnes) {
+  const EventsByDay events = ReadText(
+      Calendar(Event("DTSTART;VALUE=DATE:20270310\nDTEND;VALUE=DATE:20270312\nSUMMARY:Fair\n") +
+               Event("DTSTART:20270310T093000Z\nSUMMARY:Dentist\n") +
+               Event("DTSTART:20270320T180000Z\nSUMMARY:Dinner\n")),
+      "UTC", {2027, 3, 1}, {2027, 3, 31});
+  const std::vector<SheetDayLines> days = MonthSheetLines(events, 2027, 3);
+  ASSERT_EQ(days.size(), 31u);
+  EXPECT_EQ(days[9].day.lines, (std::vector<std::string>{"Fair", "09:30 Dentist"}));
+  EXPECT_EQ(days[9].day.count, 2);
+  EXPECT_EQ(days[9].allDayLines, 1);
+  EXPECT_EQ(days[10].day.lines, std::vector<std::string>{"Fair"});
+  EXPECT_EQ(days[10].allDayLines, 1);
+  EXPECT_EQ(days[19].day.lines, std::vector<std::string>{"18:00 Dinner"});
+  EXPECT_EQ(days[19].allDayLines, 0);
+  EXPECT_EQ(days[0].day.count, 0);
+}
+
 // Byte sequences that are not UTF-8, each one replacement character per bad
 // byte, from the UTF-8 definition (RFC 3629): no overlong forms, no UTF-16
 // surrogates, nothing past U+10FFFF, no sequence cut short.

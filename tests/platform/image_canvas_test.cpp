@@ -9,7 +9,9 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "page_image.h"
 
@@ -161,3 +163,62 @@ TEST(ImageCanvasPage, CopyOfThePictureKeepsItsPage) {
 }
 
 }  // namespace
+
+// Text in a style of its own: at the page's size and weight it is TextOut's
+// text, wherever it stands (each text is drawn once and then copied), over
+// what is there; bold is the same text with heavier strokes; at another
+// scale it is drawn larger but measured as at scale 1, as the page's two
+// sizes are.
+TEST(ImageCanvasStyledText, IsThePageFontInThatSizeAndWeight) {
+  const std::string text = "2027 SEPTEMBER";
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    ImageCanvas plain(200, 40, scale);
+    ImageCanvas styled(200, 40, scale);
+    // Whole and odd places, one cut by the picture's edges.
+    for (const auto& [x, y] : {std::pair(10, 10), std::pair(3, 21), std::pair(131, 27)}) {
+      plain.TextOut(x, y, text);
+      styled.StyledTextOut(x, y, text, TextStyle{8.0, false});
+      styled.StyledTextOut(x + 1, y, "", TextStyle{8.0, false});
+    }
+    EXPECT_TRUE(styled.Image() == plain.Image()) << "scale " << scale;
+    EXPECT_EQ(styled.StyledTextWidth(text, TextStyle{8.0, false}), plain.TextWidth(text));
+  }
+  ImageCanvas plain(200, 40);
+  plain.TextOut(10, 10, text);
+
+  // Over a rule, the rule stays where the text has no ink: its row is black
+  // all along.
+  ImageCanvas ruled(200, 40);
+  ruled.MoveTo(0, 15);
+  ruled.LineTo(199, 15);
+  ruled.StyledTextOut(10, 10, text, TextStyle{8.0, false});
+  EXPECT_EQ(BlackPixels(ruled.Image(), QRect(0, 15, 200, 1)), 200);
+
+  ImageCanvas bold(200, 40);
+  bold.StyledTextOut(10, 10, text, TextStyle{8.0, true});
+  const QRect all(0, 0, 200, 40);
+  EXPECT_GT(BlackPixels(bold.Image(), all), BlackPixels(plain.Image(), all) * 5 / 4);
+  EXPECT_GT(bold.StyledTextWidth(text, TextStyle{8.0, true}), plain.TextWidth(text));
+
+  // Three quarters of the size: three quarters of the width, give or take
+  // the rounding of each letter.
+  const TextStyle small{6.0, false};
+  EXPECT_NEAR(plain.StyledTextWidth(text, small), plain.TextWidth(text) * 3 / 4, 6);
+  EXPECT_LT(plain.StyledLineHeight(small), plain.StyledLineHeight(TextStyle{}));
+
+  ImageCanvas doubled(200, 40, 2.0);
+  EXPECT_EQ(doubled.StyledTextWidth(text, small), plain.StyledTextWidth(text, small));
+  ImageCanvas single(200, 40);
+  single.StyledTextOut(10, 10, text, small);
+  doubled.StyledTextOut(10, 10, text, small);
+  const auto inkHeight = [](const QImage& image) {
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (IsBlack(image, x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    return bottom - top + 1;
+  };
+  EXPECT_NEAR(inkHeight(doubled.Image()), 2 * inkHeight(single.Image()), 2);
+}

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRect>
 #include <QString>
 #include <filesystem>
 #include <string>
@@ -127,6 +128,38 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"QT_QPA_PLATFORM=xcb"},
                                 {"FEBRUARY 2008"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A year sheet printed: one A4 sheet on its side in one job, the sheet
+// within the printable area (the bordered queue's quarter inch is 24
+// pixels), as lines and text.
+TEST_F(RenderPrint, YearSheetFillsThePrintersPaper) {
+  const Result result =
+      Run({"--print", "--printer", kBorderedQueue, "--sheet", "year", "2027", "all"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::vector<QImage> printed = PrintedPages(kBorderedQueue);
+  ASSERT_EQ(printed.size(), 1u);
+  const QImage& sheet = printed.front();
+  EXPECT_EQ(sheet.size(), QSize(1123, 794));
+  // The ink's bounding box: inside the printable area, and spread over it.
+  QRect ink;
+  for (int y = 0; y < sheet.height(); ++y) {
+    for (int x = 0; x < sheet.width(); ++x) {
+      if (qGray(sheet.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_GE(ink.left(), 24);
+  EXPECT_GE(ink.top(), 24);
+  EXPECT_LE(ink.right(), 1123 - 24);
+  EXPECT_LE(ink.bottom(), 794 - 24);
+  EXPECT_GT(ink.width(), 1123 / 2);
+  EXPECT_GT(ink.height(), 794 / 2);
+  const QString text = TextInPdf(cups.OutputFile(kBorderedQueue));
+  for (const char* word : {"2027", "JANUARY", "JUNE", "DESEMBER"}) {
+    EXPECT_TRUE(text.contains(word)) << word << " in\n" << text.toStdString();
+  }
+  EXPECT_EQ(PicturesInPdf(cups.OutputFile(kBorderedQueue)).size(), 0u) << "printed as a picture";
+}
 
 TEST_F(RenderPrint, UnknownPrinterIsNamedAndNothingPrinted) {
   const Result result = Run({"--print", "--printer", "nosuch", "2008", "2"});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -89,6 +90,35 @@ QString TextInPdf(const std::filesystem::path& pdf) {
     return {};
   }
   return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+std::vector<std::vector<PdfWord>> WordsInPdf(const std::filesystem::path& pdf) {
+  const ChildResult run =
+      RunChild("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+  if (!run.finished || run.exitCode != 0) {
+    ADD_FAILURE() << "pdftotext -bbox failed on " << pdf << ": " << run.err;
+    return {};
+  }
+  const QString xml = QString::fromStdString(run.out);
+  static const QRegularExpression kTag(
+      "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+      "yMax=\"([0-9.]+)\">([^<]*)</word>");
+  std::vector<std::vector<PdfWord>> pages;
+  for (auto it = kTag.globalMatch(xml); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(0) == "<page ") {
+      pages.emplace_back();
+      continue;
+    }
+    QString text = m.captured(5);
+    text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
+    text.replace("&amp;", "&");
+    if (!pages.empty()) {
+      pages.back().push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                              m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+  }
+  return pages;
 }
 
 std::vector<double> DarkRuns(const QImage& page, bool alongRow, int at) {

@@ -28,6 +28,16 @@ std::vector<QImage> PicturesInPdf(const std::filesystem::path& pdf);
 // in a PDF viewer finds. Adds a test failure and returns "" when it cannot run.
 QString TextInPdf(const std::filesystem::path& pdf);
 
+// A word of a PDF page and its box, in points from the page's top-left corner.
+struct PdfWord {
+  QString text;
+  double left, top, right, bottom;
+};
+
+// The words of each page of `pdf`, in reading order, as pdftotext -bbox finds
+// them. Adds a test failure and returns none when it cannot run.
+std::vector<std::vector<PdfWord>> WordsInPdf(const std::filesystem::path& pdf);
+
 // Centres of the runs of dark pixels along row `at` (alongRow) or column `at`
 // of a rendered page, in pixels.
 std::vector<double> DarkRuns(const QImage& page, bool alongRow, int at);

@@ -3,6 +3,8 @@
 // coordinates, so page geometry is tested exactly, without pixels.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -11,13 +13,15 @@
 #include "canvas.h"
 
 // One call on the canvas. Lines hold their end points, texts their top-left
-// corner; a Clear is recorded too, so tests see where each page starts.
+// corner, styled texts their style too; a Clear is recorded, so tests see
+// where each page starts.
 struct Drawing {
-  enum Kind { kClear, kLine, kText, kSmallText };
+  enum Kind { kClear, kLine, kText, kSmallText, kStyledText };
   Kind kind = kClear;
   int x1 = 0, y1 = 0;  // line start, or text position
   int x2 = 0, y2 = 0;  // line end
   std::string text;
+  TextStyle style{};  // of a styled text
 
   static Drawing Clear() { return {}; }
   static Drawing Line(int x1, int y1, int x2, int y2) { return {kLine, x1, y1, x2, y2, {}}; }
@@ -26,6 +30,9 @@ struct Drawing {
   }
   static Drawing SmallText(int x, int y, std::string text) {
     return {kSmallText, x, y, 0, 0, std::move(text)};
+  }
+  static Drawing StyledText(int x, int y, std::string text, TextStyle style) {
+    return {kStyledText, x, y, 0, 0, std::move(text), style};
   }
 
   bool operator==(const Drawing&) const = default;
@@ -41,6 +48,9 @@ inline std::ostream& operator<<(std::ostream& out, const Drawing& d) {
       return out << "Text(" << d.x1 << "," << d.y1 << " \"" << d.text << "\")";
     case Drawing::kSmallText:
       return out << "SmallText(" << d.x1 << "," << d.y1 << " \"" << d.text << "\")";
+    case Drawing::kStyledText:
+      return out << "StyledText(" << d.x1 << "," << d.y1 << " \"" << d.text << "\" "
+                 << d.style.points << (d.style.bold ? " bold" : "") << ")";
   }
   return out;
 }
@@ -79,6 +89,21 @@ class RecordingCanvas : public Canvas {
     return CodePoints(text) * kSmallCharWidth;
   }
   int SmallLineHeight() const override { return kSmallLineHeight; }
+  void StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) override {
+    drawings.push_back(Drawing::StyledText(x, y, text, style));
+  }
+  // In a style, a character is as wide as kCharWidth scaled by its points
+  // (6 at 8 points), one more in bold; a line 1.5 times its points high.
+  static int StyledCharWidth(const TextStyle& style) {
+    return std::max(1, static_cast<int>(std::lround(style.points * kCharWidth / 8.0))) +
+           (style.bold ? 1 : 0);
+  }
+  int StyledTextWidth(const std::string& text, const TextStyle& style) const override {
+    return CodePoints(text) * StyledCharWidth(style);
+  }
+  int StyledLineHeight(const TextStyle& style) const override {
+    return std::max(1, static_cast<int>(std::lround(style.points * 1.5)));
+  }
 
   // The calls of the given kind, in order.
   std::vector<Drawing> Only(Drawing::Kind kind) const {

@@ -50,7 +50,7 @@ class SettingsFile : public ::testing::Test {
 TEST_F(SettingsFile, KeysAreTheOptionsWithoutTheirDashes) {
   const std::vector<std::string> problems = Read(
       "locale = de_DE\nweek-start = locale\nweek-numbers = iso\ndigits = latin\n"
-      "events = holidays.ics, /srv/birthdays.ics\ntimezone = Europe/Berlin\n");
+      "events = holidays.ics, /srv/birthdays.ics\ntimezone = Europe/Berlin\nmini-months = true\n");
   EXPECT_EQ(problems, std::vector<std::string>());
   ASSERT_NE(settings.page.texts, nullptr);
   EXPECT_EQ(settings.page.texts->monthNames[1], "FEBRUAR");
@@ -61,17 +61,19 @@ TEST_F(SettingsFile, KeysAreTheOptionsWithoutTheirDashes) {
       settings.eventFiles,
       std::vector<std::string>({dir.filePath("holidays.ics").toStdString(), "/srv/birthdays.ics"}));
   EXPECT_EQ(settings.timeZone, "Europe/Berlin");
+  EXPECT_TRUE(settings.page.miniMonths);
 }
 
 TEST_F(SettingsFile, BadValuesAndUnknownKeysKeepTheirDefaultsAndAreTold) {
   // The messages are the renderer's for the same values.
   const std::vector<std::string> problems = Read(
       "colour = red\nlocale = xx_YY\nweek-numbers = iso\nweek-start = monday\n"
-      "[page]\ndigits = latin\n");
+      "mini-months = sometimes\n[page]\ndigits = latin\n");
   EXPECT_EQ(problems,
             std::vector<std::string>({
                 Key("colour", "no such setting"),
                 Key("locale", "unknown locale 'xx_YY'"),
+                Key("mini-months", "'sometimes' is neither true nor false"),
                 Key("page/digits", "no such setting"),
                 Key("week-start",
                     "unknown first weekday 'monday' (sun, mon, tue, wed, thu, fri, sat or locale)"),
@@ -79,6 +81,7 @@ TEST_F(SettingsFile, BadValuesAndUnknownKeysKeepTheirDefaultsAndAreTold) {
   EXPECT_EQ(settings.page.texts, nullptr);
   EXPECT_EQ(settings.page.firstWeekday, 1);
   EXPECT_EQ(settings.page.weekNumbers, WeekNumbering::kIso);  // the good key is taken
+  EXPECT_FALSE(settings.page.miniMonths);
 }
 
 TEST_F(SettingsFile, ATimeZoneWithoutEventsIsToldAndDropped) {
