@@ -25,6 +25,13 @@ QFont PageFont(double points) {
   return font;
 }
 
+QFont EventFont(double points) {
+  QFont font = PageFont(points);
+  font.setStyleStrategy(
+      static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  return font;
+}
+
 void WriteText(QPainter& painter, const QFont& font, QPointF at, const QString& text) {
   painter.setFont(font);
   const QFontMetrics metrics(font, painter.device());
@@ -32,4 +39,10 @@ void WriteText(QPainter& painter, const QFont& font, QPointF at, const QString& 
                    Qt::white);
   painter.setPen(Qt::black);
   painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+}
+
+void WriteBareText(QPainter& painter, const QFont& font, QPointF at, const QString& text) {
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(at.x(), at.y() + QFontMetrics(font, painter.device()).ascent()), text);
 }

@@ -35,6 +35,11 @@ class ImageCanvas : public Canvas {
   void SmallTextOut(int x, int y, const std::string& text) override;
   int SmallTextWidth(const std::string& text) const override;
   int SmallLineHeight() const override;
+  // In grey-edged letters (EventFont), clipped to the place.
+  void EventTextOut(const LinePlace& place, int x, EventSize size,
+                    const std::string& text) override;
+  int EventTextWidth(EventSize size, const std::string& text) const override;
+  int EventLineHeight() const override;
 
   double Scale() const;
   // Draws for another scale from the next Clear() on; the size of the layout
@@ -54,11 +59,14 @@ class ImageCanvas : public Canvas {
   QPoint pen_;
   QFont font_;
   QFont smallFont_;
+  QFont eventFonts_[2];  // by EventSize
   // Made at the first measure and kept: the page cuts many lines to width,
   // and a page without events never needs it; nor does a page in the page's
   // own words, left to right, measure its text.
   mutable std::optional<QFontMetrics> metrics_;
   mutable std::optional<QFontMetrics> smallMetrics_;
+  mutable std::optional<QFontMetrics> eventMetrics_[2];
   const QFontMetrics& Metrics() const;
   const QFontMetrics& SmallMetrics() const;
+  const QFontMetrics& EventMetrics(EventSize size) const;
 };
