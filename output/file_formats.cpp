@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "painter_canvas.h"
+#include "pdf_text_map.h"
 
 namespace {
 
@@ -245,5 +246,6 @@ QByteArray EncodePdf(int pageCount, int width, int height, const SheetLayout& la
     draw(page, canvas);
   }
   if (!painter.end()) throw WriteError("Cannot finish the PDF document");
+  NameGlyphsByTheirLetters(bytes);
   return bytes;
 }

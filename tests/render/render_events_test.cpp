@@ -307,6 +307,29 @@ TEST_F(RenderProcess, SvgEventLineIsOneTextInItsDirection) {
   }
 }
 
+// Qt's PDF names each glyph of joined Arabic letters by its presentation
+// form (U+FEE3 for the initial meem of "مارس"), which a plain search for
+// the letters does not find. The PDF maps them to the letters themselves.
+TEST_F(RenderProcess, ArabicSummaryInPdfIsFoundByItsLetters) {
+  const QString ics = PathOf("eid.ics");
+  QFile file(ics);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20270310\n"
+      "SUMMARY:عيد الفطر\nEND:VEVENT\nEND:VCALENDAR\n");
+  file.close();
+  const Result run = Render(
+      {"--locale", "ar_EG", "--events", ics, "--timezone", "UTC", "2027", "3", PathOf("eid.pdf")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const ChildResult text = RunChild("pdftotext", {PathOf("eid.pdf"), "-"});
+  ASSERT_TRUE(text.finished && text.exitCode == 0) << text.err;
+  EXPECT_EQ(text.err, "");  // a PDF whose cross-references still hold
+  EXPECT_NE(text.out.find("مارس"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("عيد الفطر"), std::string::npos) << text.out;
+  // The letters of "الأحد", Sunday, joined as the ligature of lam and alef.
+  EXPECT_NE(text.out.find("الأحد"), std::string::npos) << text.out;
+}
+
 // libical brings ICU, GLib and Berkeley DB with it: a run without events
 // must not load it, a run with them must (through the events module).
 TEST_F(RenderProcess, LibicalIsLoadedOnlyForEvents) {
