@@ -80,8 +80,9 @@ char32_t CodePointAt(const std::string& text, std::size_t i) {
 std::vector<std::size_t> CharacterStarts(const std::string& text) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (!starts.empty() && IsMark(CodePointAt(text, i))) continue;
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) == 0x80) continue;
+    if (byte >= 0x80 && !starts.empty() && IsMark(CodePointAt(text, i))) continue;
     starts.push_back(i);
   }
   starts.push_back(text.size());
@@ -401,13 +402,12 @@ std::optional<std::string> CalendarPage::FitLine(const std::string& text, int wi
   if (canvas_.EventTextWidth(size, text.substr(0, starts[least]) + kEllipsis) > width) {
     return std::nullopt;
   }
-  return CutToWidth(text, width, size, least);
+  return CutToWidth(text, starts, width, size, least);
 }
 
-std::string CalendarPage::CutToWidth(const std::string& text, int width, EventSize size,
-                                     std::size_t least) const {
-  std::vector<std::size_t> starts = CharacterStarts(text);
-  if (starts.size() - 1 > kLongestMeasured) starts.resize(kLongestMeasured + 1);
+std::string CalendarPage::CutToWidth(const std::string& text,
+                                     const std::vector<std::size_t>& starts, int width,
+                                     EventSize size, std::size_t least) const {
   const std::size_t count = starts.size() - 1;
   const int whole = canvas_.EventTextWidth(size, text.substr(0, starts[count]));
 

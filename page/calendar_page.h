@@ -116,12 +116,13 @@ class CalendarPage {
   // CutToWidth if that keeps what the line must show; nothing if neither.
   std::optional<std::string> FitLine(const std::string& text, int width, EventSize size) const;
 
-  // The longest start of text, whole characters (a letter with its marks)
-  // and at least `least` of them, that with "…" after it is at most width
-  // wide at the size, blanks before the "…" left out. The caller has found
-  // that `least` characters fit and the whole text does not.
-  std::string CutToWidth(const std::string& text, int width, EventSize size,
-                         std::size_t least) const;
+  // The longest start of text, whole characters (a letter with its marks,
+  // beginning at the byte offsets starts, the last its end) and at least
+  // `least` of them, that with "…" after it is at most width wide at the
+  // size, blanks before the "…" left out. The caller has found that `least`
+  // characters fit and the whole text does not.
+  std::string CutToWidth(const std::string& text, const std::vector<std::size_t>& starts, int width,
+                         EventSize size, std::size_t least) const;
 
   std::span<const DayEventLines> events_;
   const PageOptions* options_;
