@@ -336,65 +336,71 @@ void CalendarPage::DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHe
                                      ? static_cast<std::size_t>(day.count)
                                      : places.size() - 1);
   if (layout.shown < most || layout.cut) {
-    DayLayout small = LayOutDay(day, places, EventSize::kSmall);
+    // Showing as many, the smaller size is taken only with every line whole.
+    DayLayout small = LayOutDay(day, places, EventSize::kSmall, layout.shown == most);
     if (small.shown > layout.shown || (small.shown == layout.shown && layout.cut && !small.cut)) {
       layout = std::move(small);
     }
   }
   // A line starts at its place's left edge, or right to left ends at its right one.
-  for (std::size_t i = 0; i < layout.texts.size(); ++i) {
-    const LinePlace& place = places[i];
-    const std::string& text = layout.texts[i];
-    const int width = canvas_.EventTextWidth(layout.size, text);
-    canvas_.EventTextOut(place, rightToLeft_ ? place.right - width : place.left, layout.size, text);
+  const auto write = [&](const LinePlace& place, const std::string& text) {
+    const int x =
+        rightToLeft_ ? place.right - canvas_.EventTextWidth(layout.size, text) : place.left;
+    canvas_.EventTextOut(place, x, layout.size, text);
+  };
+  for (std::size_t i = 0; i < layout.shown; ++i) {
+    const LineFit& fit = layout.lines[i];
+    const int width = places[i].right - places[i].left;
+    write(places[i], fit.cut ? CutToWidth(day.lines[i], fit.whole, width, layout.size, fit.least)
+                             : day.lines[i]);
   }
+  if (!layout.more.empty()) write(places[layout.shown], layout.more);
 }
 
 CalendarPage::DayLayout CalendarPage::LayOutDay(const DayEventLines& day,
-                                                std::span<const LinePlace> places,
-                                                EventSize size) const {
+                                                std::span<const LinePlace> places, EventSize size,
+                                                bool wholeOnly) const {
   DayLayout layout;
   layout.size = size;
   const std::size_t most = std::min(day.lines.size(), places.size());
-  while (layout.texts.size() < most) {
-    const LinePlace& place = places[layout.texts.size()];
-    std::optional<std::string> line =
-        FitLine(day.lines[layout.texts.size()], place.right - place.left, size);
-    if (!line) break;
-    layout.texts.push_back(std::move(*line));
+  while (layout.lines.size() < most) {
+    const LinePlace& place = places[layout.lines.size()];
+    const std::optional<LineFit> fit =
+        FitLine(day.lines[layout.lines.size()], place.right - place.left, size, wholeOnly);
+    if (!fit) break;
+    layout.lines.push_back(*fit);
   }
   // The rest counted, whole, in the place after the lines shown: one line
   // fewer while it does not fit there.
-  std::string more;
-  while (static_cast<int64_t>(layout.texts.size()) < day.count) {
-    const std::size_t k = layout.texts.size();
+  while (static_cast<int64_t>(layout.lines.size()) < day.count) {
+    const std::size_t k = layout.lines.size();
     if (k < places.size()) {
       const int64_t left = std::min(day.count - static_cast<int64_t>(k), kLargestCount);
       std::string text(1, '+');
       text += options_->texts ? NumberText(left, *options_->texts) : std::to_string(left);
       if (canvas_.EventTextWidth(size, text) <= places[k].right - places[k].left) {
-        more = std::move(text);
+        layout.more = std::move(text);
         break;
       }
     }
     if (k == 0) break;
-    layout.texts.pop_back();
+    layout.lines.pop_back();
   }
-  layout.shown = layout.texts.size();
-  for (std::size_t i = 0; i < layout.shown; ++i) {
-    layout.cut = layout.cut || layout.texts[i].size() != day.lines[i].size();
-  }
-  if (!more.empty()) layout.texts.push_back(std::move(more));
+  layout.shown = layout.lines.size();
+  layout.cut = std::any_of(layout.lines.begin(), layout.lines.end(),
+                           [](const LineFit& fit) { return fit.cut; });
   return layout;
 }
 
-std::optional<std::string> CalendarPage::FitLine(const std::string& text, int width,
-                                                 EventSize size) const {
+std::optional<CalendarPage::LineFit> CalendarPage::FitLine(const std::string& text, int width,
+                                                           EventSize size, bool wholeOnly) const {
   std::vector<std::size_t> starts = CharacterStarts(text);
   const bool long_ = starts.size() - 1 > kLongestMeasured;
   if (long_) starts.resize(kLongestMeasured + 1);
   const std::size_t count = starts.size() - 1;
-  if (!long_ && canvas_.EventTextWidth(size, text) <= width) return text;
+  const int whole = canvas_.EventTextWidth(size, long_ ? text.substr(0, starts[count]) : text);
+  if (!long_ && whole <= width) return LineFit{false, whole, count};
+  if (wholeOnly) return std::nullopt;
 
   // A timed line's start and the blank after it, then the summary's first characters.
   const std::size_t least = std::min(count, (BeginsWithTime(text) ? 6 : 0) + kLeastSummary);
@@ -402,14 +408,14 @@ std::optional<std::string> CalendarPage::FitLine(const std::string& text, int wi
   if (canvas_.EventTextWidth(size, text.substr(0, starts[least]) + kEllipsis) > width) {
     return std::nullopt;
   }
-  return CutToWidth(text, starts, width, size, least);
+  return LineFit{true, whole, least};
 }
 
-std::string CalendarPage::CutToWidth(const std::string& text,
-                                     const std::vector<std::size_t>& starts, int width,
-                                     EventSize size, std::size_t least) const {
+std::string CalendarPage::CutToWidth(const std::string& text, int whole, int width, EventSize size,
+                                     std::size_t least) const {
+  std::vector<std::size_t> starts = CharacterStarts(text);
+  if (starts.size() - 1 > kLongestMeasured) starts.resize(kLongestMeasured + 1);
   const std::size_t count = starts.size() - 1;
-  const int whole = canvas_.EventTextWidth(size, text.substr(0, starts[count]));
 
   // The most characters whose text with "…" fits; the width grows with every
   // character added. low always fits, high is the most that might.

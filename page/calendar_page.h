@@ -102,27 +102,38 @@ class CalendarPage {
   // events, or as many, all whole, where the larger cuts one.
   void DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHeight);
 
-  // A day's texts in its places at one size: the lines shown, then "+N".
+  // How a line stands in its place at one size: whole, or to be cut by
+  // CutToWidth keeping at least `least` characters; its full width.
+  struct LineFit {
+    bool cut = false;
+    int whole = 0;
+    std::size_t least = 0;
+  };
+  // A day's lines in its places at one size: the first `shown` lines, then
+  // "+N" in the place after them, or nothing when all are shown.
   struct DayLayout {
     EventSize size = EventSize::kLarge;
-    std::size_t shown = 0;           // the day's events shown
-    bool cut = false;                // whether a line shown is cut
-    std::vector<std::string> texts;  // what each place holds, in order
+    std::size_t shown = 0;
+    bool cut = false;  // whether a line shown is cut
+    std::vector<LineFit> lines;
+    std::string more;
   };
-  DayLayout LayOutDay(const DayEventLines& day, std::span<const LinePlace> places,
-                      EventSize size) const;
+  // wholeOnly: lines that do not fit whole are not shown.
+  DayLayout LayOutDay(const DayEventLines& day, std::span<const LinePlace> places, EventSize size,
+                      bool wholeOnly = false) const;
 
-  // text as it is drawn in a place width wide at the size: whole, or cut by
-  // CutToWidth if that keeps what the line must show; nothing if neither.
-  std::optional<std::string> FitLine(const std::string& text, int width, EventSize size) const;
+  // How text stands in a place width wide at the size: whole, or cut if
+  // that keeps what the line must show (and not wholeOnly); nothing if
+  // neither.
+  std::optional<LineFit> FitLine(const std::string& text, int width, EventSize size,
+                                 bool wholeOnly) const;
 
-  // The longest start of text, whole characters (a letter with its marks,
-  // beginning at the byte offsets starts, the last its end) and at least
-  // `least` of them, that with "…" after it is at most width wide at the
-  // size, blanks before the "…" left out. The caller has found that `least`
-  // characters fit and the whole text does not.
-  std::string CutToWidth(const std::string& text, const std::vector<std::size_t>& starts, int width,
-                         EventSize size, std::size_t least) const;
+  // The longest start of text, whole characters (a letter with its marks)
+  // and at least `least` of them, that with "…" after it is at most width
+  // wide at the size, blanks before the "…" left out. The caller has found
+  // that `least` characters fit and that all of them, `whole` wide, do not.
+  std::string CutToWidth(const std::string& text, int whole, int width, EventSize size,
+                         std::size_t least) const;
 
   std::span<const DayEventLines> events_;
   const PageOptions* options_;
