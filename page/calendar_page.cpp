@@ -89,6 +89,13 @@ std::vector<std::size_t> CharacterStarts(const std::string& text) {
   return starts;
 }
 
+// The first `end` bytes of text as a cut line: without the blanks they end
+// in, and "…" after them.
+std::string CutLine(const std::string& text, std::size_t end) {
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end) + kEllipsis;
+}
+
 // Whether a line begins with a timed event's start, "09:30", alone or
 // before its summary.
 bool BeginsWithTime(const std::string& line) {
@@ -405,9 +412,7 @@ std::optional<CalendarPage::LineFit> CalendarPage::FitLine(const std::string& te
   // A timed line's start and the blank after it, then the summary's first characters.
   const std::size_t least = std::min(count, (BeginsWithTime(text) ? 6 : 0) + kLeastSummary);
   if (least == count && !long_) return std::nullopt;
-  if (canvas_.EventTextWidth(size, text.substr(0, starts[least]) + kEllipsis) > width) {
-    return std::nullopt;
-  }
+  if (canvas_.EventTextWidth(size, CutLine(text, starts[least])) > width) return std::nullopt;
   return LineFit{true, whole, least};
 }
 
@@ -422,7 +427,7 @@ std::string CalendarPage::CutToWidth(const std::string& text, int whole, int wid
   std::size_t low = std::min(least, count);
   std::size_t high = count;
   const auto probe = [&](std::size_t k) {
-    if (canvas_.EventTextWidth(size, text.substr(0, starts[k]) + kEllipsis) <= width) {
+    if (canvas_.EventTextWidth(size, CutLine(text, starts[k])) <= width) {
       low = k;
     } else {
       high = k - 1;
@@ -441,7 +446,5 @@ std::string CalendarPage::CutToWidth(const std::string& text, int whole, int wid
     }
   }
   while (low < high) probe((low + high + 1) / 2);
-  std::size_t end = starts[low];
-  while (end > 0 && text[end - 1] == ' ') --end;
-  return text.substr(0, end) + kEllipsis;
+  return CutLine(text, starts[low]);
 }

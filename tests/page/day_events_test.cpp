@@ -54,6 +54,10 @@ const CellCase kCells[] = {
     // is 65 (52 in the smaller size) and was drawn as "15:3…". It is counted.
     {"CutInsideTheTimeIsCountedInstead", 1, {{"Easter", "Flowers", "15:30 Team meeting"}, 3},
      {E(436, 80, "Easter"), E(436, 89, "Flowers"), E(463, 98, "+1")}},
+    // The first six characters of "Lunch with Anna" end in a blank, which
+    // is not drawn before the "…": "Lunch…" is 30 wide, not 35.
+    {"BlankBeforeTheCutTakesNoRoom", 1, {{"A", "B", "Lunch with Anna"}, 3},
+     {E(436, 80, "A"), E(436, 89, "B"), E(463, 98, "Lunch…")}},
     {"ShortLinesBesideTheNumber", 1, {{"A", "B", "09:00", "Gym"}, 4},
      {E(436, 80, "A"), E(436, 89, "B"), E(463, 98, "09:00"), E(463, 107, "Gym")}},
     // In the larger size "Cccccccc" (40) and even "Cccccc…" (35) are too wide
