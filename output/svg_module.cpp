@@ -99,7 +99,10 @@ void ReplaceMarks(QByteArray& svg, const std::vector<QString>& lines) {
     const QByteArray content = ">" + TextContent(lines[i]) + "</text>";
     svg.replace(at, mark.size(), content);
     from = at + content.size();
-    if (lines[i].isRightToLeft()) svg.insert(at, kDirection);
+    if (lines[i].isRightToLeft()) {
+      svg.insert(at, kDirection);
+      from += kDirection.size();
+    }
   }
 }
 
