@@ -31,7 +31,6 @@ struct LinePlace {
   int left = 0;
   int top = 0;
   int right = 0;
-  bool operator==(const LinePlace&) const = default;
 };
 
 // A canvas may draw for a device with more pixels than that: at scale s the
