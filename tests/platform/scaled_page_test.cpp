@@ -222,9 +222,15 @@ TEST_P(EventMargins, EventTextLeavesAWhitePixelBesideEveryRule) {
 }
 
 const MarginCase kMargins[] = {
-    {"One", 1, false},           {"OneRightToLeft", 1, true},
-    {"OneAndAHalf", 1.5, false}, {"OneAndAHalfRightToLeft", 1.5, true},
-    {"Two", 2, false},           {"TwoRightToLeft", 2, true},
+    {"One", 1, false},
+    {"OneRightToLeft", 1, true},
+    {"OneAndAHalf", 1.5, false},
+    {"OneAndAHalfRightToLeft", 1.5, true},
+    {"Two", 2, false},
+    {"TwoRightToLeft", 2, true},
+    // Below scale 1 a layout unit is less than a pixel.
+    {"Half", 0.5, false},
+    {"HalfRightToLeft", 0.5, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scales, EventMargins, ::testing::ValuesIn(kMargins),
