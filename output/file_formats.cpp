@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "painter_canvas.h"
+#include "pdf_text_map.h"
 
 namespace {
 
@@ -110,6 +111,23 @@ bool PackTwoColours(const QImage& image, uchar* bits, qsizetype stride) {
   return pack.TwoColours();
 }
 
+// A page with events has grey pixels too, at the edges of their letters:
+// packed into one byte a pixel, its grey; false if any pixel is coloured.
+bool PackGrey(const QImage& image, uchar* bytes) {
+  const int width = image.width();
+  QRgb others = 0;  // not 0: a pixel whose red, green and blue differ
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* to = bytes + qsizetype{y} * width;
+    for (int x = 0; x < width; ++x) {
+      const QRgb pixel = from[x];
+      others |= (pixel ^ (pixel >> 8)) & 0xFFFFu;
+      to[x] = static_cast<uchar>(pixel);
+    }
+  }
+  return others == 0;
+}
+
 void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
   static_cast<QByteArray*>(png_get_io_ptr(png))
       ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
@@ -117,10 +135,11 @@ void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
-// The picture as a one-bit greyscale PNG into bytes, its rows packed in bits
-// (stride bytes a row); false if libpng fails. Nothing here needs unwinding
-// when libpng jumps back on an error.
-bool WriteOneBitPng(const QImage& image, const uchar* bits, qsizetype stride, QByteArray& bytes) {
+// The picture as a greyscale PNG of `depth` bits a pixel (1 or 8) into
+// bytes, its rows packed so (stride bytes a row); false if libpng fails.
+// Nothing here needs unwinding when libpng jumps back on an error.
+bool WriteGreyPng(const QImage& image, int depth, const uchar* bits, qsizetype stride,
+                  QByteArray& bytes) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -129,13 +148,13 @@ bool WriteOneBitPng(const QImage& image, const uchar* bits, qsizetype stride, QB
     return false;
   }
   png_set_write_fn(png, &bytes, AppendPngBytes, NoFlush);
-  // A page is long runs of white with short runs of black: unfiltered rows
-  // compress well, and filtering one-bit rows costs time for nothing.
+  // A page is long runs of white with short runs of black (and a few greys):
+  // unfiltered rows compress well, and filtering costs time for nothing.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, kPngLevel);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
-               static_cast<png_uint_32>(image.height()), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+               static_cast<png_uint_32>(image.height()), depth, PNG_COLOR_TYPE_GRAY,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
   if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
     png_set_pHYs(png, info, static_cast<png_uint_32>(image.dotsPerMeterX()),
                  static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
@@ -194,18 +213,21 @@ double ScaleOn(const QPageLayout& sheet, const SheetLayout& layout, int width) {
 
 QByteArray EncodePng(const QImage& image) {
   if (image.format() == QImage::Format_RGB32) {
-    const qsizetype stride = (image.width() + 7) / 8;
-    std::vector<uchar> bits(static_cast<std::size_t>(stride * image.height()));
-    if (PackTwoColours(image, bits.data(), stride)) {
+    const auto write = [&](int depth, const std::vector<uchar>& bits, qsizetype stride) {
       QByteArray bytes;
       bytes.reserve(4 * 1024);  // a page is about 1 KB
-      if (!WriteOneBitPng(image, bits.data(), stride, bytes)) {
+      if (!WriteGreyPng(image, depth, bits.data(), stride, bytes)) {
         throw WriteError("Cannot encode the picture as PNG");
       }
       // Thousands of pages may wait in memory to be saved: each at its size.
       bytes.squeeze();
       return bytes;
-    }
+    };
+    const qsizetype stride = (image.width() + 7) / 8;
+    std::vector<uchar> bits(static_cast<std::size_t>(stride * image.height()));
+    if (PackTwoColours(image, bits.data(), stride)) return write(1, bits, stride);
+    std::vector<uchar> greys(static_cast<std::size_t>(qsizetype{image.width()} * image.height()));
+    if (PackGrey(image, greys.data())) return write(8, greys, image.width());
   }
   // Any other picture is written as it is, by Qt.
   QByteArray bytes;
@@ -241,5 +263,6 @@ QByteArray EncodePdf(int pageCount, int width, int height, const SheetLayout& la
     draw(page, canvas);
   }
   if (!painter.end()) throw WriteError("Cannot finish the PDF document");
+  NameGlyphsByTheirLetters(bytes);
   return bytes;
 }

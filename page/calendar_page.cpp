@@ -4,25 +4,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "civil_day.h"
 #include "mini_months.h"
 
 namespace {
 
-// Where the day number stands in its cell, and the room it takes: two digits
-// of the page's font are under 16 units wide, so event lines level with the
-// number start kBesideNumber units into the cell.
+// Where the day number stands in its cell: 20 units right of (right to
+// left: left of) the cell's side rule and 20 below its top rule.
 constexpr int kNumberTop = 20;
-constexpr int kBesideNumber = 37;
-// Event text starts this far right of the cell's left rule and ends as far
-// left of its right one (a line's box then ends one unit short of it).
-constexpr int kInset = 2;
+constexpr int kNumberSide = 20;
+// Event text keeps a blank unit from every rule of its cell, whatever the
+// scale: its places start two units past the cell's top and side rules (a
+// rule takes a unit) and end a unit short of the next rules.
+constexpr int kRuleClearance = 2;
+// Between the day number and the lines beside it.
+constexpr int kBesideNumber = 3;
+// What a line must show to be drawn: this many characters of its summary
+// (after a timed event's start), or all of a shorter one.
+constexpr std::size_t kLeastSummary = 6;
 // A cell holds a few dozen small characters at most; a summary is measured
 // for no more than this many.
 constexpr std::size_t kLongestMeasured = 160;
 const char kEllipsis[] = "\xE2\x80\xA6";
+// The day's count when not all lines fit: four digits at most.
+constexpr int64_t kLargestCount = 9999;
 // The gap between the grid's outer rule and a week number beside a row.
 constexpr int kWeekNumberGap = 4;
 // How much lower small text stands than the page's size so that their lines
@@ -35,14 +45,64 @@ const char kHeaderGap[] = "  ";
 
 const PageOptions kPlainPage{};
 
-// The byte offsets at which a UTF-8 text's characters begin, and its end.
+// Whether c is written on the character before it rather than after it:
+// the combining marks of Latin, Greek and Cyrillic, Hebrew points and
+// Arabic vowels, the joiners and variation selectors. A cut never parts
+// them from their letter, and they do not count as characters of their own.
+bool IsMark(char32_t c) {
+  static constexpr std::pair<char32_t, char32_t> kMarks[] = {
+      {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
+      {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670},
+      {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x1AB0, 0x1AFF},
+      {0x1DC0, 0x1DFF}, {0x200C, 0x200D}, {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
+  };
+  return std::any_of(std::begin(kMarks), std::end(kMarks),
+                     [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+// The code point of the UTF-8 sequence at text[i], or 0 where none begins.
+char32_t CodePointAt(const std::string& text, std::size_t i) {
+  const auto byte = [&](std::size_t k) {
+    return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u;
+  };
+  const unsigned lead = byte(i);
+  if (lead < 0x80) return lead;
+  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  char32_t c = lead & (0x3Fu >> more);
+  for (int k = 1; k <= more; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    c = c << 6 | (byte(i + k) & 0x3F);
+  }
+  return more > 0 ? c : 0;
+}
+
+// The byte offsets at which a UTF-8 text's characters begin, and its end:
+// a character is a code point with the marks that follow it.
 std::vector<std::size_t> CharacterStarts(const std::string& text) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) == 0x80) continue;
+    if (byte >= 0x80 && !starts.empty() && IsMark(CodePointAt(text, i))) continue;
+    starts.push_back(i);
   }
   starts.push_back(text.size());
   return starts;
+}
+
+// The first `end` bytes of text as a cut line: without the blanks they end
+// in, and "…" after them.
+std::string CutLine(const std::string& text, std::size_t end) {
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end) + kEllipsis;
+}
+
+// Whether a line begins with a timed event's start, "09:30", alone or
+// before its summary.
+bool BeginsWithTime(const std::string& line) {
+  const auto digit = [&](std::size_t i) { return line[i] >= '0' && line[i] <= '9'; };
+  return line.size() >= 5 && digit(0) && digit(1) && line[2] == ':' && digit(3) && digit(4) &&
+         (line.size() == 5 || line[5] == ' ');
 }
 
 }  // namespace
@@ -259,59 +319,119 @@ void CalendarPage::DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHe
   const DayEventLines& day = events_[static_cast<std::size_t>(n - 1)];
   if (day.count <= 0 || day.lines.empty()) return;
 
-  // The lines that fit: from just below the top rule down to just above the
-  // bottom one; a line whose box would reach the number's top goes beside it.
-  const int height = std::max(1, canvas_.SmallLineHeight());
-  struct Place {
-    int x, y, width;
-  };
-  std::vector<Place> places;
-  for (int top = y + 1; top + height <= y + RowHeight; top += height) {
-    const bool above = top + height <= y + kNumberTop;
-    const int lead = above ? kInset : kBesideNumber;
-    // Right to left the place is mirrored within the cell.
-    const int width = ColumnWidth - kInset + 1 - lead;
-    places.push_back({rightToLeft_ ? x + kInset - 1 : x + lead, top, width});
+  // The places: from the top down to the bottom rule, across the cell above
+  // the number and beside it level with it (right to left, on its left).
+  const int height = std::max(1, canvas_.EventLineHeight());
+  const int numberWidth = canvas_.TextWidth(DayText);
+  std::vector<LinePlace> places;
+  for (int top = y + kRuleClearance; top + height <= y + RowHeight - 1; top += height) {
+    LinePlace place{x + kRuleClearance, top, x + ColumnWidth - 1};
+    if (top + height > y + kNumberTop) {
+      if (rightToLeft_) {
+        place.right = x + ColumnWidth - kNumberSide - numberWidth - kBesideNumber;
+      } else {
+        place.left = x + kNumberSide + numberWidth + kBesideNumber;
+      }
+    }
+    if (place.right > place.left) places.push_back(place);
   }
   if (places.empty()) return;
 
-  const int64_t count = day.count;
-  const std::size_t fit = places.size();
-  // All of them, or all but the last place's worth, whose line counts the rest.
-  const std::size_t shown =
-      std::min(count <= static_cast<int64_t>(fit) ? static_cast<std::size_t>(count) : fit - 1,
-               day.lines.size());
-  // A line starts at its place's left edge, or right to left ends at its right one.
-  const auto write = [&](const Place& place, const std::string& text) {
-    const std::string line = CutToWidth(text, place.width);
-    const int x = rightToLeft_ ? place.x + place.width - canvas_.SmallTextWidth(line) : place.x;
-    canvas_.SmallTextOut(x, place.y, line);
-  };
-  for (std::size_t i = 0; i < shown; ++i) write(places[i], day.lines[i]);
-  if (shown < static_cast<std::size_t>(count)) {
-    std::string more = "+";
-    // Four digits at most, which fit beside the day number.
-    const int64_t left = std::min<int64_t>(count - static_cast<int64_t>(shown), 9999);
-    more += options_->texts ? NumberText(left, *options_->texts) : std::to_string(left);
-    write(places[shown], more);
+  // The larger size, unless the smaller shows more of the day's events, or
+  // as many and all of them whole where the larger cuts one. No size shows
+  // more than all the lines given, or all but the last place's worth when
+  // some are left to count.
+  DayLayout layout = LayOutDay(day, places, EventSize::kLarge);
+  const std::size_t most =
+      std::min(day.lines.size(), day.count <= static_cast<int64_t>(places.size())
+                                     ? static_cast<std::size_t>(day.count)
+                                     : places.size() - 1);
+  if (layout.shown < most || layout.cut) {
+    // Showing as many, the smaller size is taken only with every line whole.
+    DayLayout small = LayOutDay(day, places, EventSize::kSmall, layout.shown == most);
+    if (small.shown > layout.shown || (small.shown == layout.shown && layout.cut && !small.cut)) {
+      layout = std::move(small);
+    }
   }
+  // A line starts at its place's left edge, or right to left ends at its right one.
+  const auto write = [&](const LinePlace& place, const std::string& text) {
+    const int x =
+        rightToLeft_ ? place.right - canvas_.EventTextWidth(layout.size, text) : place.left;
+    canvas_.EventTextOut(place, x, layout.size, text);
+  };
+  for (std::size_t i = 0; i < layout.shown; ++i) {
+    const LineFit& fit = layout.lines[i];
+    const int width = places[i].right - places[i].left;
+    write(places[i], fit.cut ? CutToWidth(day.lines[i], fit.whole, width, layout.size, fit.least)
+                             : day.lines[i]);
+  }
+  if (!layout.more.empty()) write(places[layout.shown], layout.more);
 }
 
-std::string CalendarPage::CutToWidth(const std::string& text, int width) const {
+CalendarPage::DayLayout CalendarPage::LayOutDay(const DayEventLines& day,
+                                                std::span<const LinePlace> places, EventSize size,
+                                                bool wholeOnly) const {
+  DayLayout layout;
+  layout.size = size;
+  const std::size_t most = std::min(day.lines.size(), places.size());
+  while (layout.lines.size() < most) {
+    const LinePlace& place = places[layout.lines.size()];
+    const std::optional<LineFit> fit =
+        FitLine(day.lines[layout.lines.size()], place.right - place.left, size, wholeOnly);
+    if (!fit) break;
+    layout.lines.push_back(*fit);
+  }
+  // The rest counted, whole, in the place after the lines shown: one line
+  // fewer while it does not fit there.
+  while (static_cast<int64_t>(layout.lines.size()) < day.count) {
+    const std::size_t k = layout.lines.size();
+    if (k < places.size()) {
+      const int64_t left = std::min(day.count - static_cast<int64_t>(k), kLargestCount);
+      std::string text(1, '+');
+      text += options_->texts ? NumberText(left, *options_->texts) : std::to_string(left);
+      if (canvas_.EventTextWidth(size, text) <= places[k].right - places[k].left) {
+        layout.more = std::move(text);
+        break;
+      }
+    }
+    if (k == 0) break;
+    layout.lines.pop_back();
+  }
+  layout.shown = layout.lines.size();
+  layout.cut = std::any_of(layout.lines.begin(), layout.lines.end(),
+                           [](const LineFit& fit) { return fit.cut; });
+  return layout;
+}
+
+std::optional<CalendarPage::LineFit> CalendarPage::FitLine(const std::string& text, int width,
+                                                           EventSize size, bool wholeOnly) const {
   std::vector<std::size_t> starts = CharacterStarts(text);
   const bool long_ = starts.size() - 1 > kLongestMeasured;
   if (long_) starts.resize(kLongestMeasured + 1);
   const std::size_t count = starts.size() - 1;
-  const int whole = canvas_.SmallTextWidth(text.substr(0, starts[count]));
-  if (!long_ && whole <= width) return text;
+  const int whole = canvas_.EventTextWidth(size, long_ ? text.substr(0, starts[count]) : text);
+  if (!long_ && whole <= width) return LineFit{false, whole, count};
+  if (wholeOnly) return std::nullopt;
+
+  // A timed line's start and the blank after it, then the summary's first characters.
+  const std::size_t least = std::min(count, (BeginsWithTime(text) ? 6 : 0) + kLeastSummary);
+  if (least == count && !long_) return std::nullopt;
+  if (canvas_.EventTextWidth(size, CutLine(text, starts[least])) > width) return std::nullopt;
+  return LineFit{true, whole, least};
+}
+
+std::string CalendarPage::CutToWidth(const std::string& text, int whole, int width, EventSize size,
+                                     std::size_t least) const {
+  std::vector<std::size_t> starts = CharacterStarts(text);
+  if (starts.size() - 1 > kLongestMeasured) starts.resize(kLongestMeasured + 1);
+  const std::size_t count = starts.size() - 1;
 
   // The most characters whose text with "…" fits; the width grows with every
-  // character added. low always fits (none at all is accepted even if the
-  // "…" alone does not), high is the most that might.
-  std::size_t low = 0;
+  // character added. low always fits, high is the most that might.
+  std::size_t low = std::min(least, count);
   std::size_t high = count;
   const auto probe = [&](std::size_t k) {
-    if (canvas_.SmallTextWidth(text.substr(0, starts[k]) + kEllipsis) <= width) {
+    if (canvas_.EventTextWidth(size, CutLine(text, starts[k])) <= width) {
       low = k;
     } else {
       high = k - 1;
@@ -330,5 +450,5 @@ std::string CalendarPage::CutToWidth(const std::string& text, int width) const {
     }
   }
   while (low < high) probe((low + high + 1) / 2);
-  return text.substr(0, starts[low]) + kEllipsis;
+  return CutLine(text, starts[low]);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@ inline constexpr int kPageWidth = 561;
 inline constexpr int kPageHeight = 353;
 
 // One day's events as its cell lists them: the first few lines in order
-// ("09:30 Dentist"), and how many events the day has in all.
+// ("09:30 Dentist"), and how many events the day has in all. A line that
+// begins with a time of day, two digits, ":" and two digits followed by a
+// blank or nothing, is a timed event's: its cell shows that time whole or
+// not the line at all.
 struct DayEventLines {
   std::vector<std::string> lines;
   int64_t count = 0;
@@ -88,15 +92,48 @@ class CalendarPage {
   // margin beside the row, level with its day numbers.
   void DrawWeekNumbers(int ColumnWidth, int RowHeight);
 
-  // Day n's events in its cell, whose top-left corner is (x, y): small text
-  // lines, at the full width of the cell above the day number and beside it
-  // level with it; each cut with "…" at the cell's edge, and, when not all
-  // fit, the last line "+N" for the N left out.
+  // Day n's events in its cell, whose top-left corner is (x, y), its number
+  // DayText: lines across the cell above the day number and beside it
+  // level with it, each cut with "…" at its place's end; when not all fit,
+  // the last line "+N" for the N left out. A line is drawn only if it shows
+  // its time whole and the first six characters of its summary (all of a
+  // shorter one); from the first that cannot, the rest are counted. All in
+  // the larger size of event text, or in the smaller if that shows more
+  // events, or as many, all whole, where the larger cuts one.
   void DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHeight);
 
-  // The longest start of text, whole characters, that with "…" after it is
-  // at most width wide in the small size; text itself if it fits.
-  std::string CutToWidth(const std::string& text, int width) const;
+  // How a line stands in its place at one size: whole, or to be cut by
+  // CutToWidth keeping at least `least` characters; its full width.
+  struct LineFit {
+    bool cut = false;
+    int whole = 0;
+    std::size_t least = 0;
+  };
+  // A day's lines in its places at one size: the first `shown` lines, then
+  // "+N" in the place after them, or nothing when all are shown.
+  struct DayLayout {
+    EventSize size = EventSize::kLarge;
+    std::size_t shown = 0;
+    bool cut = false;  // whether a line shown is cut
+    std::vector<LineFit> lines;
+    std::string more;
+  };
+  // wholeOnly: lines that do not fit whole are not shown.
+  DayLayout LayOutDay(const DayEventLines& day, std::span<const LinePlace> places, EventSize size,
+                      bool wholeOnly = false) const;
+
+  // How text stands in a place width wide at the size: whole, or cut if
+  // that keeps what the line must show (and not wholeOnly); nothing if
+  // neither.
+  std::optional<LineFit> FitLine(const std::string& text, int width, EventSize size,
+                                 bool wholeOnly) const;
+
+  // The longest start of text, whole characters (a letter with its marks)
+  // and at least `least` of them, that with "…" after it is at most width
+  // wide at the size, blanks before the "…" left out. The caller has found
+  // that `least` characters fit and that all of them, `whole` wide, do not.
+  std::string CutToWidth(const std::string& text, int whole, int width, EventSize size,
+                         std::size_t least) const;
 
   std::span<const DayEventLines> events_;
   const PageOptions* options_;

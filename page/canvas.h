@@ -11,9 +11,27 @@
 // A canvas measures in pixels of a 96-dpi screen; type is sized in points.
 inline constexpr double kPixelsPerInch = 96.0;
 inline constexpr double kPointsPerInch = 72.0;
-// The small text of a day's events: 7 pixels, so that four lines of it fit
-// in a 39-pixel row.
+// The small text of week numbers and of weekday names too long for their
+// column: 7 pixels, so that four lines of it fit in a 39-pixel row.
 inline constexpr double kSmallTextPoints = 5.25;
+// A day's events in the larger of their two sizes: 8 pixels, whose letters
+// (x-height 5 pixels) can be told apart in Latin, Hebrew and Arabic. The
+// smaller is the small text's, for a day whose lines fit only at that size.
+inline constexpr double kEventTextPoints = 6.0;
+
+enum class EventSize { kLarge, kSmall };
+
+// The place of one line of a day's events: the columns [left, right) of the
+// line whose top is `top`, one EventLineHeight() high. A place keeps a
+// blank unit from whatever may stand around it: a rule may run along
+// left - 2 and right + 1, above top - 2 and below the line's bottom + 1,
+// and a canvas keeps at least one of its own pixels blank between such a
+// rule and the text, at any scale.
+struct LinePlace {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+};
 
 // The page's font in a size and weight of its own: a heading in bold, the
 // days of a small month, a day number that stands out. Points count as
@@ -77,4 +95,17 @@ class Canvas {
   virtual void StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) = 0;
   virtual int StyledTextWidth(const std::string& text, const TextStyle& style) const = 0;
   virtual int StyledLineHeight(const TextStyle& style) const = 0;
+  // A line of a day's events in its place, at one of the two sizes: the text
+  // starts at x (the page aligns it in the place), has no background (its
+  // place is blank), and nothing of it is drawn outside the place, so that
+  // no letter reaching past its advance touches the cell's rules. Its width,
+  // and the height of a line at either size. A canvas that knows no such
+  // sizes draws them as its small text.
+  virtual void EventTextOut(const LinePlace& place, int x, EventSize, const std::string& text) {
+    SmallTextOut(x, place.top, text);
+  }
+  virtual int EventTextWidth(EventSize, const std::string& text) const {
+    return SmallTextWidth(text);
+  }
+  virtual int EventLineHeight() const { return SmallLineHeight(); }
 };

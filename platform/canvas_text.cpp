@@ -34,6 +34,13 @@ QFont StyleFont(const TextStyle& style, double factor) {
   return font;
 }
 
+QFont EventFont(double points) {
+  QFont font = PageFont(points);
+  font.setStyleStrategy(
+      static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  return font;
+}
+
 void WriteText(QPainter& painter, const QFont& font, QPointF at, const QString& text) {
   painter.setFont(font);
   const QFontMetrics metrics(font, painter.device());
@@ -123,4 +130,10 @@ void StyledFont::Stamp(QImage& picture, QPoint at, const std::string& text) cons
       }
     }
   }
+}
+
+void WriteBareText(QPainter& painter, const QFont& font, QPointF at, const QString& text) {
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(at.x(), at.y() + QFontMetrics(font, painter.device()).ascent()), text);
 }

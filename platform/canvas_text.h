@@ -87,7 +87,15 @@ class StyledFont {
   mutable std::unordered_map<std::string, int> widths_;
   mutable std::unordered_map<std::string, Ink> inks_;
 };
+// The page's font at `points` for the text of a day's events: PageFont, but
+// drawn with grey edges (never coloured ones, whatever the screen's
+// setting). At the events' 7 and 8 pixels a letter of black pixels alone is
+// too coarse to read in Hebrew or Arabic, and barely in Latin; grey ones
+// give the strokes their weight and place.
+QFont EventFont(double points);
 
 // Writes text with its top-left corner at `at`, in the painter's units, black
 // on an opaque white cell: the text's advance by the font's height.
 void WriteText(QPainter& painter, const QFont& font, QPointF at, const QString& text);
+// The same without the background, for text on a place left blank for it.
+void WriteBareText(QPainter& painter, const QFont& font, QPointF at, const QString& text);

@@ -38,6 +38,13 @@ QImage WhiteImage(int width, int height) {
   return image;
 }
 
+// The points of event text at each EventSize.
+double EventPoints(EventSize size) {
+  return size == EventSize::kLarge ? kEventTextPoints : kSmallTextPoints;
+}
+
+int Index(EventSize size) { return size == EventSize::kLarge ? 0 : 1; }
+
 }  // namespace
 
 ImageCanvas::ImageCanvas(int width, int height, double scale)
@@ -52,6 +59,9 @@ void ImageCanvas::SetFonts() {
   font_ = PageFont(8.0 * scale_);
   smallFont_ = PageFont(kSmallTextPoints * scale_);
   styled_.clear();
+  for (const EventSize size : {EventSize::kLarge, EventSize::kSmall}) {
+    eventFonts_[Index(size)] = EventFont(EventPoints(size) * scale_);
+  }
 }
 
 int ImageCanvas::Width() const { return width_; }
@@ -129,6 +139,36 @@ int ImageCanvas::StyledLineHeight(const TextStyle& style) const {
   return Styled(style).LineHeight();
 }
 
+// The place's pixels: those its layout covers, less any that would leave
+// no blank pixel between the text and a rule beside the place (below scale
+// 1 a layout unit is less than a pixel).
+void ImageCanvas::EventTextOut(const LinePlace& place, int x, EventSize size,
+                               const std::string& text) {
+  const int rule = RuleWidth(scale_);
+  const int bottom = place.top + EventLineHeight();
+  const QPoint topLeft(
+      std::max(DevicePixel(place.left, scale_), DevicePixel(place.left - 2, scale_) + rule + 1),
+      std::max(DevicePixel(place.top, scale_), DevicePixel(place.top - 2, scale_) + rule + 1));
+  const QPoint end(
+      std::min(DevicePixel(place.right, scale_), DevicePixel(place.right + 1, scale_) - 1),
+      std::min(DevicePixel(bottom, scale_), DevicePixel(bottom + 1, scale_) - 1));
+  if (end.x() <= topLeft.x() || end.y() <= topLeft.y()) return;
+  QPainter painter(&image_);
+  painter.setClipRect(QRect(topLeft, end - QPoint(1, 1)));
+  WriteBareText(painter, eventFonts_[Index(size)],
+                QPointF(DevicePixel(x, scale_), DevicePixel(place.top, scale_)),
+                QString::fromStdString(text));
+}
+
+int ImageCanvas::EventTextWidth(EventSize size, const std::string& text) const {
+  return EventMetrics(size).horizontalAdvance(QString::fromStdString(text));
+}
+
+int ImageCanvas::EventLineHeight() const {
+  return std::max(EventMetrics(EventSize::kLarge).height(),
+                  EventMetrics(EventSize::kSmall).height());
+}
+
 void ImageCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
   QPainter painter(&image_);
   WriteText(painter, font, QPointF(DevicePixel(x, scale_), DevicePixel(y, scale_)),
@@ -155,4 +195,10 @@ const StyledFont& ImageCanvas::Styled(const TextStyle& style) const {
     if (styled.Style() == style) return styled;
   }
   return styled_.emplace_back(style, StyleFont(style, scale_), StyleFont(style, 1.0), &image_);
+}
+
+const QFontMetrics& ImageCanvas::EventMetrics(EventSize size) const {
+  std::optional<QFontMetrics>& metrics = eventMetrics_[Index(size)];
+  if (!metrics) metrics.emplace(EventFont(EventPoints(size)), &image_);
+  return *metrics;
 }

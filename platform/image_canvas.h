@@ -40,6 +40,11 @@ class ImageCanvas : public Canvas {
   void StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) override;
   int StyledTextWidth(const std::string& text, const TextStyle& style) const override;
   int StyledLineHeight(const TextStyle& style) const override;
+  // In grey-edged letters (EventFont), clipped to the place.
+  void EventTextOut(const LinePlace& place, int x, EventSize size,
+                    const std::string& text) override;
+  int EventTextWidth(EventSize size, const std::string& text) const override;
+  int EventLineHeight() const override;
 
   double Scale() const;
   // Draws for another scale from the next Clear() on; the size of the layout
@@ -59,15 +64,18 @@ class ImageCanvas : public Canvas {
   QPoint pen_;
   QFont font_;
   QFont smallFont_;
+  QFont eventFonts_[2];  // by EventSize
   // Made at the first measure and kept: the page cuts many lines to width,
   // and a page without events never needs it; nor does a page in the page's
   // own words, left to right, measure its text.
   mutable std::optional<QFontMetrics> metrics_;
   mutable std::optional<QFontMetrics> smallMetrics_;
+  mutable std::optional<QFontMetrics> eventMetrics_[2];
   const QFontMetrics& Metrics() const;
   const QFontMetrics& SmallMetrics() const;
   // The styles asked for, drawn at the scale and measured, as the page's two
   // sizes are, at scale 1; kept until the scale changes.
   mutable std::deque<StyledFont> styled_;
   const StyledFont& Styled(const TextStyle& style) const;
+  const QFontMetrics& EventMetrics(EventSize size) const;
 };

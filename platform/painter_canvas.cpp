@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
 
 #include "canvas_text.h"
 
@@ -30,6 +31,8 @@ PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
   const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : kPixelsPerInch;
   font_ = PageFont(8.0 * kPixelsPerInch / deviceDpi);
   smallFont_ = PageFont(kSmallTextPoints * kPixelsPerInch / deviceDpi);
+  eventFont_ = EventFont(kEventTextPoints * kPixelsPerInch / deviceDpi);
+  smallEventFont_ = EventFont(kSmallTextPoints * kPixelsPerInch / deviceDpi);
 }
 
 int PainterCanvas::Width() const { return width_; }
@@ -78,6 +81,24 @@ int PainterCanvas::StyledLineHeight(const TextStyle& style) const {
   return Styled(style).LineHeight();
 }
 
+void PainterCanvas::EventTextOut(const LinePlace& place, int x, EventSize size,
+                                 const std::string& text) {
+  WriteBareText(painter_, EventFontOf(size), QPointF(x, place.top), QString::fromStdString(text));
+}
+
+int PainterCanvas::EventTextWidth(EventSize size, const std::string& text) const {
+  return EventMetrics(size).horizontalAdvance(QString::fromStdString(text));
+}
+
+int PainterCanvas::EventLineHeight() const {
+  return std::max(EventMetrics(EventSize::kLarge).height(),
+                  EventMetrics(EventSize::kSmall).height());
+}
+
+const QFont& PainterCanvas::EventFontOf(EventSize size) const {
+  return size == EventSize::kLarge ? eventFont_ : smallEventFont_;
+}
+
 void PainterCanvas::Write(const QFont& font, int x, int y, const std::string& text) {
   WriteText(painter_, font, QPointF(x, y), QString::fromStdString(text));
 }
@@ -101,4 +122,11 @@ const StyledFont& PainterCanvas::Styled(const TextStyle& style) const {
   const int deviceDpi = painter_.device() ? painter_.device()->logicalDpiY() : kPixelsPerInch;
   const QFont font = StyleFont(style, kPixelsPerInch / deviceDpi);
   return styled_.emplace_back(style, font, font, painter_.device());
+}
+
+const QFontMetrics& PainterCanvas::EventMetrics(EventSize size) const {
+  std::optional<QFontMetrics>& metrics =
+      size == EventSize::kLarge ? eventMetrics_ : smallEventMetrics_;
+  if (!metrics) metrics.emplace(EventFontOf(size), painter_.device());
+  return *metrics;
 }

@@ -39,9 +39,16 @@ class PainterCanvas : public Canvas {
   void StyledTextOut(int x, int y, const std::string& text, const TextStyle& style) override;
   int StyledTextWidth(const std::string& text, const TextStyle& style) const override;
   int StyledLineHeight(const TextStyle& style) const override;
+  // Lines and letters are exact here, measured as drawn: the text stays
+  // inside its place without a clip.
+  void EventTextOut(const LinePlace& place, int x, EventSize size,
+                    const std::string& text) override;
+  int EventTextWidth(EventSize size, const std::string& text) const override;
+  int EventLineHeight() const override;
 
  private:
   void Write(const QFont& font, int x, int y, const std::string& text);
+  const QFont& EventFontOf(EventSize size) const;
 
   QPainter& painter_;
   int width_;
@@ -49,14 +56,19 @@ class PainterCanvas : public Canvas {
   QPoint pen_;
   QFont font_;
   QFont smallFont_;
+  QFont eventFont_;       // the larger event size
+  QFont smallEventFont_;  // the smaller
   // Made at the first measure and kept: the page cuts many lines to width,
   // and a page without events never needs it; nor does a page in the page's
   // own words, left to right, measure its text.
   mutable std::optional<QFontMetrics> metrics_;
   mutable std::optional<QFontMetrics> smallMetrics_;
+  mutable std::optional<QFontMetrics> eventMetrics_;
+  mutable std::optional<QFontMetrics> smallEventMetrics_;
   const QFontMetrics& Metrics() const;
   const QFontMetrics& SmallMetrics() const;
   // The styles asked for, made at the first use and kept.
   mutable std::deque<StyledFont> styled_;
   const StyledFont& Styled(const TextStyle& style) const;
+  const QFontMetrics& EventMetrics(EventSize size) const;
 };

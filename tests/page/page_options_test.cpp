@@ -227,13 +227,14 @@ TEST(PageTexts, RightToLeftMirrorsEveryPlaceInTheGrid) {
   EXPECT_EQ(Find(shown, "3"), D::Text(434 + 42 - 6, RowTop(2) + 20, "3"));
   EXPECT_EQ(Find(shown, "29"), D::Text(124 + 42 - 12, RowTop(5) + 20, "29"));
 
-  // The event line of 1 February ends 2 pixels short of its cell's right
-  // rule; the week numbers stand right of the grid, 4 pixels past its last
-  // rule. The row of 1 February begins on Sunday 27 January, four rows after
-  // the one of 1 January 2008 (a Tuesday): US week 5.
-  const std::vector<Drawing> small = canvas.Only(Drawing::kSmallText);
-  EXPECT_EQ(Find(small, "A"), D::SmallText(124 + 62 - 2 - 4, RowTop(1) + 1, "A"));
-  EXPECT_EQ(Find(small, "5"), D::SmallText(496 + 4, RowTop(1) + 23, "5"));
+  // The event line of 1 February ends one blank pixel short of its cell's
+  // right rule; the week numbers stand right of the grid, 4 pixels past its
+  // last rule. The row of 1 February begins on Sunday 27 January, four rows
+  // after the one of 1 January 2008 (a Tuesday): US week 5.
+  EXPECT_EQ(canvas.Only(Drawing::kEventText),
+            std::vector{D::EventText(124 + 62 - 1 - 5, RowTop(1) + 2, "A")});
+  EXPECT_EQ(Find(canvas.Only(Drawing::kSmallText), "5"),
+            D::SmallText(496 + 4, RowTop(1) + 23, "5"));
 }
 
 struct HeaderFitCase {

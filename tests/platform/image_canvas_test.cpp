@@ -11,6 +11,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "page_image.h"
@@ -47,6 +48,38 @@ TEST(ImageCanvasPage, IsBlackAndWhiteAtTheControlSize) {
       ASSERT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)) << x << "," << y;
     }
   }
+}
+
+// Only event text has grey edges: a page without events stays black and
+// white with everything else the small size draws (week numbers, weekday
+// names too long for their column), and with events it has greys but no
+// colour.
+TEST(ImageCanvasPage, GreyOnlyWithEvents) {
+  const auto colours = [](const QImage& image) {
+    bool grey = false, colour = false;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        colour = colour || qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
+        grey = grey || (p != qRgb(0, 0, 0) && p != qRgb(255, 255, 255));
+      }
+    }
+    return std::pair(grey, colour);
+  };
+  auto texts = std::make_shared<PageTexts>();
+  texts->weekdayNames = {"SUNDAY",   "MONDAY", "TUESDAY", "WEDNESDAY",
+                         "THURSDAY", "FRIDAY", "SATURDAY"};
+  texts->rightToLeft = true;
+  MonthPage page{2008, 2};
+  page.options.weekNumbers = WeekNumbering::kIso;
+  page.options.texts = texts;
+  page.days.resize(29);
+  ImageCanvas canvas(561, 353);
+  DrawMonth(page, canvas);
+  EXPECT_EQ(colours(canvas.Image()), std::pair(false, false));
+  page.days[0] = {{"09:30 Dentist", "ראש השנה", "عيد الفطر"}, 3};
+  DrawMonth(page, canvas);
+  EXPECT_EQ(colours(canvas.Image()), std::pair(true, false));
 }
 
 TEST(ImageCanvasPage, RulesStandOnTheirRowsAndColumns) {

@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "image_canvas.h"
@@ -163,6 +165,75 @@ TEST_P(ScaledPage, DayNumbersStandInTheirCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledPage, ::testing::ValuesIn(kScales),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every day of March 2014 full of lines that run to both ends of their
+// places (a "j" reaches left of its start, a cut line ends in "…"), in
+// Latin, Hebrew and Arabic, both ways round: at each scale, inside every
+// week cell the pixels along its four rules stay white, and the lines are
+// there.
+struct MarginCase {
+  const char* name;
+  double scale;
+  bool rightToLeft;
+};
+
+void PrintTo(const MarginCase& c, std::ostream* out) { *out << c.name; }
+
+class EventMargins : public ::testing::TestWithParam<MarginCase> {};
+
+TEST_P(EventMargins, EventTextLeavesAWhitePixelBesideEveryRule) {
+  const MarginCase& c = GetParam();
+  const std::vector<DayEventLines> days(
+      31, DayEventLines{{"jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj", "ראש השנה לאילנות שמח",
+                         "عيد الفطر المبارك", "W", "WWWWWWWWW"},
+                        9});
+  MonthPage page{2014, 3, {}, days};
+  if (c.rightToLeft) {
+    auto texts = std::make_shared<PageTexts>();
+    texts->rightToLeft = true;
+    page.options.texts = texts;
+  }
+  ImageCanvas canvas(561, 353, c.scale);
+  DrawMonth(page, canvas);
+  const QImage& image = canvas.Image();
+  const auto at = [&](int p) { return DevicePixel(p, c.scale); };
+  const int w = RuleWidth(c.scale);
+  int inked = 0;
+  // March 2014 fills six week rows from a Saturday: 31 cells.
+  for (int cell = 6; cell < 6 + 31; ++cell) {
+    const int column = c.rightToLeft ? 7 - cell % 7 : cell % 7 + 1, row = cell / 7 + 1;
+    const QRect inside(QPoint(at(62 * column) + w, at(39 * (row + 1)) + w),
+                       QPoint(at(62 * (column + 1)) - 1, at(39 * (row + 2)) - 1));
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      ASSERT_EQ(image.pixel(x, inside.top()), qRgb(255, 255, 255)) << x << "," << inside.top();
+      ASSERT_EQ(image.pixel(x, inside.bottom()), qRgb(255, 255, 255))
+          << x << "," << inside.bottom();
+    }
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      ASSERT_EQ(image.pixel(inside.left(), y), qRgb(255, 255, 255)) << inside.left() << "," << y;
+      ASSERT_EQ(image.pixel(inside.right(), y), qRgb(255, 255, 255)) << inside.right() << "," << y;
+    }
+    // Ink above the number: the two lines across the cell.
+    inked += !Ink(image, QRect(inside.topLeft(), QPoint(inside.right(), at(39 * (row + 1) + 20))))
+                  .isEmpty();
+  }
+  EXPECT_EQ(inked, 31);
+}
+
+const MarginCase kMargins[] = {
+    {"One", 1, false},
+    {"OneRightToLeft", 1, true},
+    {"OneAndAHalf", 1.5, false},
+    {"OneAndAHalfRightToLeft", 1.5, true},
+    {"Two", 2, false},
+    {"TwoRightToLeft", 2, true},
+    // Below scale 1 a layout unit is less than a pixel.
+    {"Half", 0.5, false},
+    {"HalfRightToLeft", 0.5, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, EventMargins, ::testing::ValuesIn(kMargins),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScaledPage, CanvasSetToAnotherScaleDrawsAsANewOne) {

@@ -262,6 +262,74 @@ TEST_F(RenderProcess, ACountTooLargeForItsCellIsCapped) {
       << ::testing::PrintToString(inCell);
 }
 
+// An SVG viewer lays each <text> out by itself. A line of events written as
+// Qt's runs of one direction, each placed on its own, came out with the "…"
+// of a cut Hebrew line right of its digits instead of at its end, and
+// brackets turned the wrong way. Each line is one <text>, in its letters'
+// order, marked right to left when its first letter is (as the picture lays
+// it out), on pages of either direction.
+TEST_F(RenderProcess, SvgEventLineIsOneTextInItsDirection) {
+  const QString ics = PathOf("purim.ics");
+  QFile file(ics);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "BEGIN:VCALENDAR\n"
+      "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20270301\nSUMMARY:ראש השנה 2027 לאילנות\nEND:VEVENT\n"
+      "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20270302\nSUMMARY:Purim & פורים\nEND:VEVENT\n"
+      "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20270303\nSUMMARY:פורים (Purim) day\nEND:VEVENT\n"
+      "END:VCALENDAR\n");
+  file.close();
+  for (const char* locale : {"C", "he_IL"}) {
+    const Result run = Render(
+        {"--locale", locale, "--events", ics, "--timezone", "UTC", "2027", "3", PathOf("p.svg")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QFile svg(PathOf("p.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    static const QRegularExpression kText("<text ([^>]*)>([^<]*)</text>");
+    std::map<std::string, bool> lines;  // each text's words, and whether it is right to left
+    for (auto it = kText.globalMatch(QString::fromUtf8(svg.readAll())); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      lines[m.captured(2).toStdString()] = m.captured(1).contains("direction=\"rtl\"");
+    }
+    const auto line = [&](const std::string& start) {
+      for (const auto& [text, rightToLeft] : lines) {
+        if (text.rfind(start, 0) == 0) return std::pair(text, rightToLeft);
+      }
+      return std::pair(std::string("(none)"), false);
+    };
+    const auto [newYear, newYearRtl] = line("ראש השנה 2");
+    EXPECT_TRUE(newYear.ends_with("…")) << locale << ": " << newYear;
+    EXPECT_TRUE(newYearRtl) << locale;
+    EXPECT_EQ(line("Purim"), std::pair(std::string("Purim &amp; פורים"), false)) << locale;
+    const auto [purim, purimRtl] = line("פורים (Purim)");
+    EXPECT_TRUE(purimRtl) << locale << ": " << purim;
+    EXPECT_EQ(lines.count("…"), 0u) << locale;
+  }
+}
+
+// Qt's PDF names each glyph of joined Arabic letters by its presentation
+// form (U+FEE3 for the initial meem of "مارس"), which a plain search for
+// the letters does not find. The PDF maps them to the letters themselves.
+TEST_F(RenderProcess, ArabicSummaryInPdfIsFoundByItsLetters) {
+  const QString ics = PathOf("eid.ics");
+  QFile file(ics);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20270310\n"
+      "SUMMARY:عيد الفطر\nEND:VEVENT\nEND:VCALENDAR\n");
+  file.close();
+  const Result run = Render(
+      {"--locale", "ar_EG", "--events", ics, "--timezone", "UTC", "2027", "3", PathOf("eid.pdf")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const ChildResult text = RunChild("pdftotext", {PathOf("eid.pdf"), "-"});
+  ASSERT_TRUE(text.finished && text.exitCode == 0) << text.err;
+  EXPECT_EQ(text.err, "");  // a PDF whose cross-references still hold
+  EXPECT_NE(text.out.find("مارس"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("عيد الفطر"), std::string::npos) << text.out;
+  // The letters of "الأحد", Sunday, joined as the ligature of lam and alef.
+  EXPECT_NE(text.out.find("الأحد"), std::string::npos) << text.out;
+}
+
 // libical brings ICU, GLib and Berkeley DB with it: a run without events
 // must not load it, a run with them must (through the events module).
 TEST_F(RenderProcess, LibicalIsLoadedOnlyForEvents) {

@@ -145,8 +145,9 @@ TEST_P(RenderFormat, WritesTheFormatAsked) {
 INSTANTIATE_TEST_SUITE_P(Names, RenderFormat, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The page is black and white and is stored as a one-bit PNG; any other
-// picture must still come back exactly, not rounded to black or white.
+// The page is black and white and is stored as a one-bit PNG; with the grey
+// edges of its event text, as an 8-bit grey one; any other picture must
+// still come back exactly, not rounded to black, white or grey.
 TEST(EncodePng, EveryPictureReadsBackAsTheSamePixels) {
   QImage grey = PageImage(2008, 2);
   grey.setPixel(100, 100, qRgb(128, 128, 128));
@@ -166,8 +167,10 @@ TEST(EncodePng, EveryPictureReadsBackAsTheSamePixels) {
   nearlyBlackAtTheEnd.setPixel(12, 1, qRgb(0, 0, 1));
   QImage oneBlackPixel(1, 1, QImage::Format_RGB32);
   oneBlackPixel.fill(Qt::black);
+  QImage greyThenColour = grey;
+  greyThenColour.setPixel(560, 352, qRgb(128, 128, 129));
   for (const QImage& picture : {PageImage(2008, 2), grey, nearlyWhite, translucent, checker,
-                                nearlyBlackAtTheEnd, oneBlackPixel}) {
+                                nearlyBlackAtTheEnd, oneBlackPixel, greyThenColour}) {
     const QImage back = QImage::fromData(EncodePng(picture), "PNG");
     EXPECT_TRUE(back.convertToFormat(picture.format()) == picture) << picture.width();
     EXPECT_EQ(back.dotsPerMeterX(), picture.dotsPerMeterX());
@@ -175,6 +178,9 @@ TEST(EncodePng, EveryPictureReadsBackAsTheSamePixels) {
   }
   EXPECT_EQ(QImage::fromData(EncodePng(PageImage(2008, 2)), "PNG").depth(), 1);
   EXPECT_EQ(QImage::fromData(EncodePng(checker), "PNG").depth(), 1);
+  EXPECT_EQ(QImage::fromData(EncodePng(grey), "PNG").format(), QImage::Format_Grayscale8);
+  EXPECT_EQ(QImage::fromData(EncodePng(nearlyWhite), "PNG").allGray(), false);
+  EXPECT_EQ(QImage::fromData(EncodePng(greyThenColour), "PNG").allGray(), false);
 }
 
 // PDF and SVG draw the page again as lines and text. Rasterised at 96 dpi,

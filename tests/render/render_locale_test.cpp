@@ -77,14 +77,12 @@ TEST_F(RenderProcess, RightToLeftPdfHasTheFirstWeekdayOnTheRight) {
                   .contains(QString::fromUtf8("פברואר")));
 }
 
-TEST_F(RenderProcess, ArabicPdfTextIsFoundInItsNormalForm) {
-  // The glyphs of joined Arabic letters come back as their presentation
-  // forms, which a search matches in Unicode's compatibility form (NFKC), as
-  // viewers search.
+TEST_F(RenderProcess, ArabicPdfTextIsFoundByItsLetters) {
+  // The glyphs of joined Arabic letters are named by the letters, not by
+  // their presentation forms, which a plain search does not find.
   const Result result = Render({"--locale", "ar_EG", "2008", "2", PathOf("feb.pdf")});
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  const QString text = QString::fromStdString(ToolOutput("pdftotext", {PathOf("feb.pdf"), "-"}))
-                           .normalized(QString::NormalizationForm_KC);
+  const QString text = QString::fromStdString(ToolOutput("pdftotext", {PathOf("feb.pdf"), "-"}));
   EXPECT_TRUE(text.contains(QString::fromUtf8("فبراير"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QString::fromUtf8("٢٠٠٨"))) << text.toStdString();
 }
@@ -178,9 +176,8 @@ TEST_F(RenderProcess, JapaneseInAFontThatHasIt) {
   EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
   EXPECT_NE(fonts.find("CJK"), std::string::npos) << fonts;
   // The font gives its glyph for 月 (moon, month) to the radical ⽉ too, and
-  // the PDF names the radical; in the compatibility form it is 月 again.
+  // Qt's PDF named the radical; the glyph is named 月, as written.
   EXPECT_TRUE(QString::fromStdString(ToolOutput("pdftotext", {PathOf("feb.pdf"), "-"}))
-                  .normalized(QString::NormalizationForm_KC)
                   .contains(QString::fromUtf8("2008年2月")));
 }
 

@@ -16,12 +16,13 @@
 // corner, styled texts their style too; a Clear is recorded, so tests see
 // where each page starts.
 struct Drawing {
-  enum Kind { kClear, kLine, kText, kSmallText, kStyledText };
+  enum Kind { kClear, kLine, kText, kSmallText, kStyledText, kEventText };
   Kind kind = kClear;
   int x1 = 0, y1 = 0;  // line start, or text position
   int x2 = 0, y2 = 0;  // line end
   std::string text;
   TextStyle style{};  // of a styled text
+  EventSize size = EventSize::kLarge;  // of event text
 
   static Drawing Clear() { return {}; }
   static Drawing Line(int x1, int y1, int x2, int y2) { return {kLine, x1, y1, x2, y2, {}}; }
@@ -33,6 +34,15 @@ struct Drawing {
   }
   static Drawing StyledText(int x, int y, std::string text, TextStyle style) {
     return {kStyledText, x, y, 0, 0, std::move(text), style};
+  }
+  // A line of events in the larger size; .Small() for the smaller.
+  static Drawing EventText(int x, int y, std::string text) {
+    return {kEventText, x, y, 0, 0, std::move(text)};
+  }
+  Drawing Small() const {
+    Drawing d = *this;
+    d.size = EventSize::kSmall;
+    return d;
   }
 
   bool operator==(const Drawing&) const = default;
@@ -51,6 +61,9 @@ inline std::ostream& operator<<(std::ostream& out, const Drawing& d) {
     case Drawing::kStyledText:
       return out << "StyledText(" << d.x1 << "," << d.y1 << " \"" << d.text << "\" "
                  << d.style.points << (d.style.bold ? " bold" : "") << ")";
+    case Drawing::kEventText:
+      return out << "EventText(" << d.x1 << "," << d.y1 << " \"" << d.text << "\""
+                 << (d.size == EventSize::kSmall ? " small" : "") << ")";
   }
   return out;
 }
@@ -73,12 +86,21 @@ class RecordingCanvas : public Canvas {
   void SmallTextOut(int x, int y, const std::string& text) override {
     drawings.push_back(Drawing::SmallText(x, y, text));
   }
+  void EventTextOut(const LinePlace& place, int x, EventSize size,
+                    const std::string& text) override {
+    Drawing d = Drawing::EventText(x, place.top, text);
+    d.size = size;
+    drawings.push_back(d);
+    places.push_back(place);
+  }
   // A simple font for tests: every character (UTF-8 code point) is
   // kCharWidth wide, kSmallCharWidth in the small size, a small line
-  // kSmallLineHeight high.
+  // kSmallLineHeight high; event text kEventCharWidth wide in the larger
+  // size and kSmallCharWidth in the smaller, its lines as high as small ones.
   static constexpr int kCharWidth = 6;
   static constexpr int kSmallCharWidth = 4;
   static constexpr int kSmallLineHeight = 9;
+  static constexpr int kEventCharWidth = 5;
   static int CodePoints(const std::string& text) {
     int points = 0;
     for (const char c : text) points += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -104,6 +126,10 @@ class RecordingCanvas : public Canvas {
   int StyledLineHeight(const TextStyle& style) const override {
     return std::max(1, static_cast<int>(std::lround(style.points * 1.5)));
   }
+  int EventTextWidth(EventSize size, const std::string& text) const override {
+    return CodePoints(text) * (size == EventSize::kLarge ? kEventCharWidth : kSmallCharWidth);
+  }
+  int EventLineHeight() const override { return kSmallLineHeight; }
 
   // The calls of the given kind, in order.
   std::vector<Drawing> Only(Drawing::Kind kind) const {
@@ -115,6 +141,7 @@ class RecordingCanvas : public Canvas {
   }
 
   std::vector<Drawing> drawings;  // every call, in order
+  std::vector<LinePlace> places;  // the place of each event text, in order
 
  private:
   int width_;
