@@ -24,7 +24,7 @@
 #include "calendar_page.h"
 #include "month_page.h"
 #include "event_files.h"
-#include "events_loader.h"
+#include "day_lines.h"
 #include "image_canvas.h"
 #include "module_loader.h"
 #include "file_formats.h"

@@ -25,7 +25,7 @@
 
 #include "bmp_file.h"
 #include "event_files.h"
-#include "events_loader.h"
+#include "day_lines.h"
 #include "painter_canvas.h"
 #include "printing.h"
 #include "text_to_integer.h"

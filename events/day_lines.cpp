@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Reading events through the events module (see module_loader.h).
-#include "events_loader.h"
+#include "day_lines.h"
 
 #include "event_files.h"
 #include "events_module.h"
