@@ -1,28 +1,66 @@
 // SPDX-License-Identifier: MIT
-// Reading events through the events module (see module_loader.h).
+// A month's day lines from the calendars, through the events module (see
+// module_loader.h).
 #include "day_lines.h"
 
-#include "event_files.h"
+#include <algorithm>
+
 #include "events_module.h"
 #include "module_loader.h"
 
-EventsByDay ReadEvents(const std::vector<std::string>& files, const std::string& zone,
-                       CivilDay first, CivilDay last) {
-  return EventsOf(ReadEventFiles(files), zone, first, last);
-}
+namespace {
 
-EventsByDay EventsOf(const std::vector<EventSource>& sources, const std::string& zone,
-                     CivilDay first, CivilDay last) {
-  if (const std::string problem = ZoneProblem(zone); !problem.empty()) throw EventsError(problem);
-  const EventsModule* module = nullptr;
+const EventsModule& Module() {
   try {
-    module = &LoadModule<EventsModule>();
+    return LoadModule<EventsModule>();
   } catch (const ModuleError& error) {
     throw EventsError(error.what());
   }
-  EventsAnswer answer;
-  const EventsQuery query{&sources, &zone, first, last};
-  module->read(&query, &answer);
+}
+
+}  // namespace
+
+DayLines::DayLines() = default;
+DayLines::~DayLines() = default;
+DayLines::DayLines(DayLines&&) noexcept = default;
+DayLines& DayLines::operator=(DayLines&&) noexcept = default;
+
+DayLines DayLines::Read(const std::vector<std::string>& files, const std::string& zone,
+                        const CalendarReading& how) {
+  DayLines lines;
+  lines.sources_ = std::make_unique<std::vector<EventSource>>(ReadEventFiles(files, how.waiting));
+  if (const std::string problem = ZoneProblem(zone); !problem.empty()) throw EventsError(problem);
+  const EventsQuery query{lines.sources_.get(), &zone, how.pages, ZoneOfWindowsName,
+                          how.waiting.stop ? &how.waiting.stop->Stopped() : nullptr};
+  IndexAnswer answer;
+  Module().index(&query, &answer);
   if (!answer.error.empty()) throw EventsError(answer.error);
-  return std::move(answer.days);
+  lines.index_ = std::move(answer.index);
+  lines.keepsMonths_ = !how.pages;
+  return lines;
+}
+
+std::vector<DayEventLines> DayLines::Month(int32_t year, int month) {
+  if (!index_) return {};
+  for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+    if (it->year != year || it->month != month) continue;
+    std::rotate(kept_.begin(), it, it + 1);
+    return kept_.front().days;
+  }
+  const int64_t first = DayNumber({year, month, 1});
+  int64_t last = first + 27;
+  while (DayOf(last + 1).month == month) ++last;
+  DaysAnswer answer;
+  Module().days(index_.get(), DayOf(first), DayOf(last), &answer);
+  if (!answer.error.empty()) throw EventsError(answer.error);
+  std::vector<DayEventLines> days = MonthEventLines(answer.days, year, month);
+  if (keepsMonths_) {
+    kept_.push_front({year, month, days});
+    if (kept_.size() > kKeptMonths) kept_.pop_back();
+  }
+  return days;
+}
+
+std::vector<std::string> DayLines::Skipped() const {
+  return index_ ? index_->Skipped().Lines() : std::vector<std::string>{};
 }
