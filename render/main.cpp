@@ -158,13 +158,13 @@ std::vector<Month> MonthsOf(const RenderRequest& request) {
   return months;
 }
 
-// The events the pages show: none without --events.
-EventsByDay runEvents;
+// The days' lines the pages show: none without --events.
+DayLines runLines;
 
 // What the run's page of month shows.
 MonthPage PageFor(const Month& month) {
   MonthPage page{month.year, month.month};
-  if (!runEvents.empty()) page.days = MonthEventLines(runEvents, month.year, month.month);
+  page.days = runLines.Month(month.year, month.month);
   return page;
 }
 
@@ -268,14 +268,18 @@ int Run(int argc, char** argv, const StandardStreams& streams) {
   }
 
   // Events are read before anything is drawn: a bad file writes nothing.
+  // Each event is worked out once, for all the pages of the run; the events
+  // left out for a bad line are told, and the rest drawn.
   const SharedSettings& shared = request.shared;
   if (!shared.eventFiles.empty()) {
     const CivilDay first{request.firstYear, request.firstMonth, 1};
     const CivilDay last{request.lastYear, request.lastMonth,
                         CalendarEngine::ForMonth(request.lastYear, request.lastMonth)
                             .MonthDays.at(request.lastMonth)};
-    runEvents = ReadEvents(shared.eventFiles,
-                           shared.timeZone.empty() ? LocalTimeZone() : shared.timeZone, first, last);
+    runLines = DayLines::Read(shared.eventFiles,
+                              shared.timeZone.empty() ? LocalTimeZone() : shared.timeZone,
+                              {DaySpan{first, last}});
+    for (const std::string& skipped : runLines.Skipped()) Complain(skipped);
   }
   CheckPageFiles(request);
 
