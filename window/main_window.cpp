@@ -20,12 +20,16 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "bmp_file.h"
-#include "event_files.h"
 #include "day_lines.h"
+#include "event_files.h"
 #include "painter_canvas.h"
 #include "printing.h"
 #include "text_to_integer.h"
@@ -113,7 +117,7 @@ TForm1::TForm1(QWidget* parent)
   new AutoSize(*this, kMargins);  // a child of the window, which owns it
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { StopEventsLoad(); }
 
 void TForm1::CreateControls() {
   auto* client = new QWidget(this);
@@ -311,15 +315,101 @@ void TForm1::BuildCalendar() {
   ShowMonthPage();
 }
 
-void TForm1::LoadEvents(const std::vector<std::string>& files, const std::string& zone) {
+// A reading of the events files under way, shared by the window and the
+// thread that reads: the window may go (and stop it) before it ends.
+struct TForm1::EventsLoad {
+  ReadingStop stop;
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  bool abandoned = false;  // the window has gone: nothing is handed back
+  std::thread thread;
+};
+
+void TForm1::LoadEvents(const std::vector<std::string>& files, const std::string& zone,
+                        double waitSeconds) {
+  StopEventsLoad();
+  eventFiles_ = files;
+  eventZone_ = zone;
+  eventsWait_ = waitSeconds;
+  dayLines_ = DayLines();
+  StartEventsLoad();
+}
+
+void TForm1::StartEventsLoad() {
+  eventStamps_ = FileStamps(eventFiles_);
+  auto load = std::make_shared<EventsLoad>();
+  load->thread =
+      std::thread([this, load, files = eventFiles_, zone = eventZone_, wait = eventsWait_] {
+        auto lines = std::make_shared<DayLines>();
+        std::string error;
+        try {
+          *lines = DayLines::Read(files, zone, {std::nullopt, {wait, &load->stop}});
+        } catch (const std::exception& e) {
+          error = e.what();
+        }
+        const std::lock_guard<std::mutex> lock(load->mutex);
+        load->finished = true;
+        load->done.notify_all();
+        if (load->abandoned) return;
+        // Handed to the window's thread; Qt drops the call if the window goes first.
+        QMetaObject::invokeMethod(
+            this, [this, lines, error] { EventsLoaded(std::move(*lines), error); },
+            Qt::QueuedConnection);
+      });
+  eventsLoad_ = std::move(load);
+}
+
+void TForm1::EventsLoaded(DayLines lines, const std::string& error) {
+  eventsLoad_->thread.join();
+  eventsLoad_.reset();
+  dayLines_ = std::move(lines);
+  std::string told = error;
+  for (const std::string& skipped : dayLines_.Skipped())
+    told += (told.empty() ? "" : "\n") + skipped;
+  if (!told.empty()) HandleError(QString::fromStdString(told));
+  // A page shown while the files were read gets their events now.
+  // (Called from Qt's event loop, which must not see an exception.)
+  if (Image1->isVisibleTo(this) && !Image1->Picture().isNull()) {
+    try {
+      shown_.days = EventDays(shown_.year, shown_.month);
+      DrawShownPage();
+    } catch (const std::exception& drawing) {
+      HandleError(QString::fromStdString(drawing.what()));
+    }
+  }
+}
+
+void TForm1::StopEventsLoad() {
+  if (!eventsLoad_) return;
+  const std::shared_ptr<EventsLoad> load = std::move(eventsLoad_);
+  std::unique_lock<std::mutex> lock(load->mutex);
+  load->abandoned = true;
+  load->stop.Stop();
+  // The reading looks at the stop between its steps, and its waits for a
+  // file's bytes end with it; only a read the system itself holds up (a
+  // disk that does not answer) can keep it longer, and it is then left to
+  // end with the program.
+  if (load->done.wait_for(lock, std::chrono::seconds(2), [&] { return load->finished; })) {
+    lock.unlock();
+    load->thread.join();
+  } else {
+    lock.unlock();
+    load->thread.detach();
+  }
+}
+
+std::vector<DayEventLines> TForm1::EventDays(int32_t year, int month) {
+  // A file changed since it was read is read again, off the window's thread;
+  // until then the page shows what was read before.
+  if (!eventFiles_.empty() && !eventsLoad_ && FileStamps(eventFiles_) != eventStamps_) {
+    StartEventsLoad();
+  }
   try {
-    std::vector<EventSource> sources = ReadEventFiles(files);
-    // Read once through, so a bad file is told now and not at the first page.
-    EventsOf(sources, zone, {2000, 1, 1}, {2000, 1, 1});
-    eventSources_ = std::move(sources);
-    eventZone_ = zone;
+    return dayLines_.Month(year, month);
   } catch (const EventsError& error) {
     HandleError(QString::fromStdString(error.what()));
+    return {};
   }
 }
 
@@ -327,21 +417,19 @@ void TForm1::ShowMonthPage() {
   // For the screen the window is on: one pixel of the picture to each of the
   // screen's, so the page is as sharp as the text around it.
   pageCanvas_.SetScale(Image1->devicePixelRatioF());
-  const bool events = !eventSources_.empty();
   shown_ = MonthPage{TargetYear, TargetMonth};
-  if (events) {
-    const CivilDay first{TargetYear, TargetMonth, 1};
-    const CivilDay last{TargetYear, TargetMonth, MonthDays.at(TargetMonth)};
-    shown_.days =
-        MonthEventLines(EventsOf(eventSources_, eventZone_, first, last), TargetYear, TargetMonth);
-  }
+  shown_.days = EventDays(TargetYear, TargetMonth);
+  DrawShownPage();
+}
+
+void TForm1::DrawShownPage() {
   const DrawnPage drawn = DrawMonth(shown_, pageCanvas_);
   ShowCanvas();
   // The title as the page shows it, for those who cannot see the page, and
   // with events how many it shows.
   QString description =
       QStringLiteral("%1, %2").arg(kPageAccessibleName, QString::fromStdString(drawn.title));
-  if (events) {
+  if (dayLines_.HasCalendars()) {
     description += drawn.eventCount == 1 ? QStringLiteral(", 1 event")
                                          : QStringLiteral(", %1 events").arg(drawn.eventCount);
   }
