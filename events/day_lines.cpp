@@ -40,7 +40,15 @@ DayLines DayLines::Read(const std::vector<std::string>& files, const std::string
   return lines;
 }
 
-std::vector<DayEventLines> DayLines::Month(int32_t year, int month) {
+std::optional<std::vector<DayEventLines>> DayLines::Kept(int32_t year, int month) const {
+  for (const KeptMonth& kept : kept_) {
+    if (kept.year == year && kept.month == month) return kept.days;
+  }
+  return std::nullopt;
+}
+
+std::vector<DayEventLines> DayLines::Month(int32_t year, int month,
+                                           const std::atomic<bool>* stop) {
   if (!index_) return {};
   for (auto it = kept_.begin(); it != kept_.end(); ++it) {
     if (it->year != year || it->month != month) continue;
@@ -51,7 +59,7 @@ std::vector<DayEventLines> DayLines::Month(int32_t year, int month) {
   int64_t last = first + 27;
   while (DayOf(last + 1).month == month) ++last;
   DaysAnswer answer;
-  Module().days(index_.get(), DayOf(first), DayOf(last), &answer);
+  Module().days(index_.get(), DayOf(first), DayOf(last), stop, &answer);
   if (!answer.error.empty()) throw EventsError(answer.error);
   std::vector<DayEventLines> days = MonthEventLines(answer.days, year, month);
   if (keepsMonths_) {

@@ -54,7 +54,10 @@ class DayLines {
   // Every source of a day's lines is joined here, so a new one (such as
   // public holidays, drawn before the calendars' events and standing for a
   // calendar event of the same name on that day) is added here alone.
-  std::vector<DayEventLines> Month(int32_t year, int month);
+  std::vector<DayEventLines> Month(int32_t year, int month,
+                                   const std::atomic<bool>* stop = nullptr);
+  // The lines of a month kept from before, or nothing: no work at all.
+  std::optional<std::vector<DayEventLines>> Kept(int32_t year, int month) const;
 
   // What the reading left out, to tell the user once: a line each for the
   // first few events, then how many more (SkippedEvents).

@@ -60,9 +60,11 @@ std::vector<std::string> SkippedEvents::Lines() const {
   for (const Told& told : told_) lines.push_back(told.message);
   const long more = count_ - static_cast<long>(told_.size());
   if (more > 0) {
-    std::string count = std::to_string(more);  // "399,990"
-    for (int at = static_cast<int>(count.size()) - 3; at > 0; at -= 3) {
-      count.insert(static_cast<std::size_t>(at), ",");
+    const std::string digits = std::to_string(more);
+    std::string count;  // "399,990"
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) count += ',';
+      count += digits[i];
     }
     lines.push_back(count + (more == 1 ? " more event" : " more events") + " skipped");
   }

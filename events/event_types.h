@@ -4,6 +4,7 @@
 // renderer and the window use these types without loading the reader.
 #pragma once
 
+#include <atomic>
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -101,8 +102,10 @@ class EventsIndex {
  public:
   virtual ~EventsIndex() = default;
   // Every event's instances on the days from first to last. Throws
-  // EventsError when working them out would pass a reading's bounds.
-  virtual EventsByDay Days(CivilDay first, CivilDay last) = 0;
+  // EventsError when working them out would pass a reading's bounds, or
+  // once stop (set from another thread) is.
+  virtual EventsByDay Days(CivilDay first, CivilDay last,
+                           const std::atomic<bool>* stop = nullptr) = 0;
   virtual const SkippedEvents& Skipped() const = 0;
 };
 

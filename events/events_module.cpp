@@ -20,9 +20,10 @@ void Index(const EventsQuery* query, IndexAnswer* answer) {
   }
 }
 
-void Days(EventsIndex* index, CivilDay first, CivilDay last, DaysAnswer* answer) {
+void Days(EventsIndex* index, CivilDay first, CivilDay last, const std::atomic<bool>* stop,
+          DaysAnswer* answer) {
   try {
-    answer->days = index->Days(first, last);
+    answer->days = index->Days(first, last, stop);
   } catch (const std::exception& error) {
     answer->error = error.what();
   }

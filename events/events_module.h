@@ -42,7 +42,8 @@ struct EventsModule {
   // The query's sources read and indexed (IndexEventSources), or answer->error.
   void (*index)(const EventsQuery* query, IndexAnswer* answer);
   // The events an index has on the days from first to last, or answer->error.
-  void (*days)(EventsIndex* index, CivilDay first, CivilDay last, DaysAnswer* answer);
+  void (*days)(EventsIndex* index, CivilDay first, CivilDay last, const std::atomic<bool>* stop,
+               DaysAnswer* answer);
 };
 
 extern "C" const EventsModule* monthpage_events_module();

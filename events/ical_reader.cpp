@@ -544,7 +544,7 @@ class Index final : public EventsIndex {
     }
   }
 
-  EventsByDay Days(CivilDay first, CivilDay last) override {
+  EventsByDay Days(CivilDay first, CivilDay last, const std::atomic<bool>* stop) override {
     const int64_t from = DayNumber(first);
     const int64_t to = DayNumber(last);
     if (options_.pages) {
@@ -559,6 +559,7 @@ class Index final : public EventsIndex {
     lastDay_ = to;
     days_.clear();
     StartWork();
+    stop_ = stop;
     // Events without rules, placed as they were read; sorted by their first
     // day, so only those from the longest one's length before on can reach.
     const auto begin =
@@ -580,6 +581,7 @@ class Index final : public EventsIndex {
       const std::set<InstanceKey> replaced(event.replaced.begin(), event.replaced.end());
       Expand(parsed, replaced, [&](const icaltimetype& start) { Place(parsed, start); });
     }
+    stop_ = nullptr;
     return std::move(days_);
   }
 

@@ -20,11 +20,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "bmp_file.h"
@@ -117,7 +119,10 @@ TForm1::TForm1(QWidget* parent)
   new AutoSize(*this, kMargins);  // a child of the window, which owns it
 }
 
-TForm1::~TForm1() { StopEventsLoad(); }
+TForm1::~TForm1() {
+  StopMonthWork();
+  StopEventsLoad();
+}
 
 void TForm1::CreateControls() {
   auto* client = new QWidget(this);
@@ -315,6 +320,23 @@ void TForm1::BuildCalendar() {
   ShowMonthPage();
 }
 
+// Waits for a thread's work to finish, as long as it is worth waiting when
+// the window goes: the work looks at its stop between its steps, and a wait
+// for a file's bytes ends with it; only a read the system itself holds up (a
+// disk that does not answer) can keep it longer, and it is then left to end
+// with the program.
+template <class Work>
+void EndThread(const std::shared_ptr<Work>& work) {
+  std::unique_lock<std::mutex> lock(work->mutex);
+  if (work->done.wait_for(lock, std::chrono::seconds(2), [&] { return work->finished; })) {
+    lock.unlock();
+    work->thread.join();
+  } else {
+    lock.unlock();
+    work->thread.detach();
+  }
+}
+
 // A reading of the events files under way, shared by the window and the
 // thread that reads: the window may go (and stop it) before it ends.
 struct TForm1::EventsLoad {
@@ -326,13 +348,29 @@ struct TForm1::EventsLoad {
   std::thread thread;
 };
 
+// A month's events being worked out, shared the same way.
+struct TForm1::MonthWork {
+  int32_t year;
+  int month;
+  std::shared_ptr<DayLines> lines;
+  std::atomic<bool> stop{false};
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  bool abandoned = false;
+  std::vector<DayEventLines> days;
+  std::string error;
+  std::thread thread;
+};
+
 void TForm1::LoadEvents(const std::vector<std::string>& files, const std::string& zone,
                         double waitSeconds) {
+  StopMonthWork();
   StopEventsLoad();
   eventFiles_ = files;
   eventZone_ = zone;
   eventsWait_ = waitSeconds;
-  dayLines_ = DayLines();
+  dayLines_.reset();
   StartEventsLoad();
 }
 
@@ -363,14 +401,14 @@ void TForm1::StartEventsLoad() {
 void TForm1::EventsLoaded(DayLines lines, const std::string& error) {
   eventsLoad_->thread.join();
   eventsLoad_.reset();
-  dayLines_ = std::move(lines);
+  dayLines_ = std::make_shared<DayLines>(std::move(lines));
   std::string told = error;
-  for (const std::string& skipped : dayLines_.Skipped())
+  for (const std::string& skipped : dayLines_->Skipped())
     told += (told.empty() ? "" : "\n") + skipped;
   if (!told.empty()) HandleError(QString::fromStdString(told));
   // A page shown while the files were read gets their events now.
   // (Called from Qt's event loop, which must not see an exception.)
-  if (Image1->isVisibleTo(this) && !Image1->Picture().isNull()) {
+  if (PageShown()) {
     try {
       shown_.days = EventDays(shown_.year, shown_.month);
       DrawShownPage();
@@ -383,34 +421,104 @@ void TForm1::EventsLoaded(DayLines lines, const std::string& error) {
 void TForm1::StopEventsLoad() {
   if (!eventsLoad_) return;
   const std::shared_ptr<EventsLoad> load = std::move(eventsLoad_);
-  std::unique_lock<std::mutex> lock(load->mutex);
-  load->abandoned = true;
-  load->stop.Stop();
-  // The reading looks at the stop between its steps, and its waits for a
-  // file's bytes end with it; only a read the system itself holds up (a
-  // disk that does not answer) can keep it longer, and it is then left to
-  // end with the program.
-  if (load->done.wait_for(lock, std::chrono::seconds(2), [&] { return load->finished; })) {
-    lock.unlock();
-    load->thread.join();
-  } else {
-    lock.unlock();
-    load->thread.detach();
+  {
+    const std::lock_guard<std::mutex> lock(load->mutex);
+    load->abandoned = true;
   }
+  load->stop.Stop();
+  EndThread(load);
+}
+
+bool TForm1::PageShown() const {
+  return Image1->isVisibleTo(this) && !Image1->Picture().isNull();
 }
 
 std::vector<DayEventLines> TForm1::EventDays(int32_t year, int month) {
+  eventsPending_ = false;
   // A file changed since it was read is read again, off the window's thread;
   // until then the page shows what was read before.
   if (!eventFiles_.empty() && !eventsLoad_ && FileStamps(eventFiles_) != eventStamps_) {
     StartEventsLoad();
   }
-  try {
-    return dayLines_.Month(year, month);
-  } catch (const EventsError& error) {
-    HandleError(QString::fromStdString(error.what()));
+  if (!dayLines_ || !dayLines_->HasCalendars()) return {};
+  if (monthWork_) {  // another month is still being worked out: this one comes after it
+    eventsPending_ = true;
     return {};
   }
+  if (std::optional<std::vector<DayEventLines>> kept = dayLines_->Kept(year, month)) return *kept;
+  StartMonthWork(year, month);
+  {
+    std::unique_lock<std::mutex> lock(monthWork_->mutex);
+    if (!monthWork_->done.wait_for(lock, std::chrono::milliseconds(kMonthWaitMilliseconds),
+                                   [&] { return monthWork_->finished; })) {
+      eventsPending_ = true;
+      return {};
+    }
+  }
+  return TakeMonthWork();
+}
+
+void TForm1::StartMonthWork(int32_t year, int month) {
+  auto work = std::make_shared<MonthWork>();
+  work->year = year;
+  work->month = month;
+  work->lines = dayLines_;
+  // Only this thread uses the calendars until the window has taken its work.
+  work->thread = std::thread([this, work] {
+    std::vector<DayEventLines> days;
+    std::string error;
+    try {
+      days = work->lines->Month(work->year, work->month, &work->stop);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    const std::lock_guard<std::mutex> lock(work->mutex);
+    work->days = std::move(days);
+    work->error = error;
+    work->finished = true;
+    work->done.notify_all();
+    if (work->abandoned) return;
+    QMetaObject::invokeMethod(
+        this, [this, work] { MonthWorkedOut(work); }, Qt::QueuedConnection);
+  });
+  monthWork_ = std::move(work);
+}
+
+std::vector<DayEventLines> TForm1::TakeMonthWork() {
+  const std::shared_ptr<MonthWork> work = std::move(monthWork_);
+  work->thread.join();
+  if (!work->error.empty()) HandleError(QString::fromStdString(work->error));
+  return std::move(work->days);
+}
+
+void TForm1::MonthWorkedOut(const std::shared_ptr<MonthWork>& work) {
+  if (work != monthWork_) return;  // taken already, by the page that waited for it
+  // (Called from Qt's event loop, which must not see an exception.)
+  try {
+    std::vector<DayEventLines> days = TakeMonthWork();
+    if (!PageShown()) return;
+    // The page gets its events; or, if it has changed meanwhile (another
+    // month, or calendars read again), the events of the one it shows now.
+    const bool current =
+        work->lines == dayLines_ && shown_.year == work->year && shown_.month == work->month;
+    if (!current && !eventsPending_) return;
+    shown_.days = current ? std::move(days) : EventDays(shown_.year, shown_.month);
+    if (current) eventsPending_ = false;
+    DrawShownPage();
+  } catch (const std::exception& drawing) {
+    HandleError(QString::fromStdString(drawing.what()));
+  }
+}
+
+void TForm1::StopMonthWork() {
+  if (!monthWork_) return;
+  const std::shared_ptr<MonthWork> work = std::move(monthWork_);
+  {
+    const std::lock_guard<std::mutex> lock(work->mutex);
+    work->abandoned = true;
+  }
+  work->stop = true;
+  EndThread(work);
 }
 
 void TForm1::ShowMonthPage() {
@@ -429,7 +537,7 @@ void TForm1::DrawShownPage() {
   // with events how many it shows.
   QString description =
       QStringLiteral("%1, %2").arg(kPageAccessibleName, QString::fromStdString(drawn.title));
-  if (dayLines_.HasCalendars()) {
+  if (dayLines_ && dayLines_->HasCalendars() && !eventsPending_) {
     description += drawn.eventCount == 1 ? QStringLiteral(", 1 event")
                                          : QStringLiteral(", %1 events").arg(drawn.eventCount);
   }

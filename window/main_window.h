@@ -91,6 +91,10 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // writes, a slow writer) before it goes on without them; working their
   // events out has its own bound (kMaxReadSeconds).
   static constexpr double kEventsWaitSeconds = 10;
+  // How long a page waits for its month's events to be worked out; a month
+  // that takes longer (a calendar of many thousand rules) is shown at once
+  // without them, and gets them when they are ready.
+  static constexpr int kMonthWaitMilliseconds = 50;
 
   // Reads the events files (--events) for the pages the window draws, times
   // shown in zone: off the window's thread, so that it answers and paints
@@ -102,8 +106,9 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // told there once, and the rest shown.
   void LoadEvents(const std::vector<std::string>& files, const std::string& zone,
                   double waitSeconds = kEventsWaitSeconds);
-  // Whether the events files are being read.
+  // Whether the events files are being read, or a month's events worked out.
   bool EventsLoading() const { return eventsLoad_ != nullptr; }
+  bool MonthWorking() const { return monthWork_ != nullptr; }
 
   // Runs one command; an exception it throws ends the command and its
   // message goes to the error handler. Qt's event loop must not see it.
@@ -147,13 +152,24 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // shown_ drawn and handed to the picture box, and described.
   void DrawShownPage();
   // The events' lines of month of year, the calendars read again first if
-  // they have changed; none when they cannot be worked out (told).
+  // they have changed: as soon as they are worked out, within
+  // kMonthWaitMilliseconds; else none for now (eventsPending_), and the page
+  // gets them when they are ready. None when they cannot be worked out (told).
   std::vector<DayEventLines> EventDays(int32_t year, int month);
+  // Whether the window shows a page (not the fields).
+  bool PageShown() const;
   // Reading the events files off the window's thread, its end, and stopping it.
   struct EventsLoad;
   void StartEventsLoad();
   void EventsLoaded(DayLines lines, const std::string& error);
   void StopEventsLoad();
+  // Working a month's events out off the window's thread, taking what it
+  // found (its fault told), its end, and stopping it.
+  struct MonthWork;
+  void StartMonthWork(int32_t year, int month);
+  std::vector<DayEventLines> TakeMonthWork();
+  void MonthWorkedOut(const std::shared_ptr<MonthWork>& work);
+  void StopMonthWork();
   // The shown page drawn again for the picture box's current device-pixel ratio.
   void RedrawPage();
   // The canvas's page, handed to the picture box at the ratio it was drawn for.
@@ -176,8 +192,10 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   std::string eventZone_;
   double eventsWait_ = kEventsWaitSeconds;
   std::vector<FileStamp> eventStamps_;
-  DayLines dayLines_;
+  std::shared_ptr<DayLines> dayLines_;     // shared with a month being worked out
   std::shared_ptr<EventsLoad> eventsLoad_;  // while the files are read
+  std::shared_ptr<MonthWork> monthWork_;    // while a month's events are worked out
+  bool eventsPending_ = false;              // the page shown waits for its events
 };
 
 // The desktop entry the program is installed under; the window system ties

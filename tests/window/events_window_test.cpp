@@ -159,6 +159,34 @@ TEST_F(EventsWindowTest, CalendarThatNeverComesIsToldAfterTheWait) {
   form.reset();
 }
 
+// A month whose events take long to work out (here 20,000 weekly rules)
+// is shown at once without them, and gets them when they are ready: May
+// 2027's five Mondays, each with the first eight of its 20,000 lines. The
+// window used to work every page out before it painted again.
+TEST_F(EventsWindowTest, PageIsShownAtOnceWhileItsEventsAreWorkedOut) {
+  QByteArray text = "BEGIN:VCALENDAR\n";
+  for (int i = 0; i < 20000; ++i) {
+    text += "BEGIN:VEVENT\nUID:" + QByteArray::number(i) +
+            "\nDTSTART:20270104T090000Z\nRRULE:FREQ=WEEKLY\nSUMMARY:Weekly\nEND:VEVENT\n";
+  }
+  text += "END:VCALENDAR\n";
+  form->LoadEvents({Write("busy.ics", text).toStdString()}, "UTC");
+  WaitForEvents();
+  ShowPage("2027", "5");
+  EXPECT_TRUE(form->MonthWorking());
+  EXPECT_TRUE(form->Image1->Picture().convertToFormat(QImage::Format_RGB32) == PageImage(2027, 5));
+  EXPECT_EQ(Description(), "calendar page, MAY 2027");
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->MonthWorking(); }, 60000));
+  std::vector<DayEventLines> days(31);
+  for (int monday : {3, 10, 17, 24, 31}) {
+    days[static_cast<std::size_t>(monday - 1)] = {std::vector<std::string>(8, "09:00 Weekly"), 20000};
+  }
+  EXPECT_TRUE(Shows(2027, 5, days));
+  EXPECT_EQ(Description(), "calendar page, MAY 2027, 100000 events");
+  EXPECT_TRUE(errors.empty());
+}
+
 // Each file is read once, and again when it has changed by the time a page
 // is shown (an editor wrote it anew, or another program added to it).
 TEST_F(EventsWindowTest, ChangedFileIsReadAgain) {
