@@ -295,6 +295,7 @@ std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text
     std::size_t begin;
     bool override;
     bool faulty;  // an event already handed to skip
+    bool started = false;  // an event with a DTSTART line of its own
   };
   std::vector<Open> open;
   // A fault on line `line`: the event's, when it is inside one.
@@ -351,6 +352,11 @@ std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text
                                                   std::to_string(open.back().line) +
                                                   ") was due"));
       }
+      // An event without a start is left out before libical sees it.
+      if (open.size() == 2 && closing == "VEVENT" && !open.back().faulty && !open.back().started) {
+        skip(open.back().line, open.back().line, "an event without DTSTART");
+        open.back().faulty = true;
+      }
       // Only what libical finds directly inside a VCALENDAR is read.
       if (open.size() == 2 && (closing == "VEVENT" || closing == "VTIMEZONE") &&
           !open.back().faulty) {
@@ -363,6 +369,8 @@ std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text
       ended = open.empty();
     } else if (open.size() == 2 && property == "RECURRENCE-ID") {
       open.back().override = true;
+    } else if (open.size() == 2 && property == "DTSTART") {
+      open.back().started = true;
     } else if (open.size() == 1 && property == "X-WR-TIMEZONE" &&
                calendars.back().zoneName.empty()) {
       std::string line;
@@ -574,7 +582,7 @@ class Index final : public EventsIndex {
     const uint16_t months = MonthsOf(from, to);
     for (Recurring& event : recurring_) {
       if (event.lastDay < from || event.firstDay > to || (event.months & months) == 0) continue;
-      InTime();
+      Tick();
       UseCalendar(event.calendar);
       const Component c = Parse(event.block, Part::kInstances);
       const Event parsed = EventOf(c.get());
@@ -680,7 +688,7 @@ class Index final : public EventsIndex {
         std::count_if(events.begin(), events.end(), [](const Block& b) { return b.override; })));
     for (const Block& block : events) {
       if (!block.override) continue;
-      InTime();
+      Tick();
       const Component c = Parse(block, Part::kEvent);
       if (!Usable(c.get(), block)) continue;
       const Event event = EventOf(c.get());
@@ -699,7 +707,7 @@ class Index final : public EventsIndex {
     std::sort(overridden.begin(), overridden.end());
     for (const Block& block : events) {
       if (block.override) continue;
-      InTime();
+      Tick();
       const Component c = Parse(block, Part::kEvent);
       if (!Usable(c.get(), block) || Cancelled(c.get())) continue;
       const Event event = EventOf(c.get());
@@ -1003,7 +1011,7 @@ class Index final : public EventsIndex {
     }
     long changes = 0;
     const auto count = [&](long n) {
-      if (++sinceClock_ == 256) InTime();
+      Tick();
       changes += n;
       zoneChanges_ += n;
       if (changes > kMaxZoneChanges) {
@@ -1382,8 +1390,13 @@ class Index final : public EventsIndex {
   bool Step(long steps, long& ruleSteps) {
     ruleSteps += steps;
     readSteps_ += steps;
-    if (++sinceClock_ == 256) InTime();
+    Tick();
     return ruleSteps < limits_.ruleSteps && readSteps_ < limits_.readSteps;
+  }
+
+  // InTime every 256th time: the processor's clock is a system call.
+  void Tick() {
+    if (++sinceClock_ >= 256) InTime();
   }
 
   // Throws once the reading has had its time, or is told to stop.
