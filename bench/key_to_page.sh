@@ -10,9 +10,10 @@
 # STARTS: fresh program starts (default 5); LATER: later commands in each
 # (default 5). SCALE (environment, default 1): the screen's scale factor, as
 # a desktop at 200 % sets it (QT_SCALE_FACTOR); the page is then drawn for
-# that many device pixels per window pixel. MONTHS=each (environment): each
-# later command shows the next month (March, April, ..) instead of February
-# 2008 again. Runs on its own Xvfb (1280 x
+# that many device pixels per window pixel. MONTHS (environment): what the
+# later commands show: "same" (the default) February 2008 again, "each" the
+# next month each time (March, April, ..), "far" February of a year seven
+# years on each time (2015, 2022, ..). Runs on its own Xvfb (1280 x
 # 1024, or 2600 x 1800 above scale 1, so the window never needs moving),
 # started and stopped by its pid. Needs Xvfb, xdotool and a C
 # compiler with the X11 headers; bench/key_to_page_probe.c does the timing.
@@ -97,6 +98,9 @@ one_start() {
     if [ "$months" = each ]; then
       xdotool key Tab ctrl+a type $((j % 12 + 2))
       xdotool key Tab
+    elif [ "$months" = far ]; then
+      xdotool key ctrl+a type $((2008 + 7 * j))
+      xdotool key Tab Tab
     else
       xdotool key Tab Tab
     fi

@@ -348,10 +348,12 @@ struct TForm1::EventsLoad {
   std::thread thread;
 };
 
-// A month's events being worked out, shared the same way.
+// A month's events being worked out, shared the same way: the month a page
+// asked for, or the neighbours of the page shown (their lines are kept by
+// DayLines, and their faults told only when a page asks for them).
 struct TForm1::MonthWork {
-  int32_t year;
-  int month;
+  std::vector<CivilDay> months;  // the first one's lines are handed back
+  bool asked;
   std::shared_ptr<DayLines> lines;
   std::atomic<bool> stop{false};
   std::mutex mutex;
@@ -441,36 +443,48 @@ std::vector<DayEventLines> TForm1::EventDays(int32_t year, int month) {
     StartEventsLoad();
   }
   if (!dayLines_ || !dayLines_->HasCalendars()) return {};
-  if (monthWork_) {  // another month is still being worked out: this one comes after it
-    eventsPending_ = true;
-    return {};
-  }
-  if (std::optional<std::vector<DayEventLines>> kept = dayLines_->Kept(year, month)) return *kept;
-  StartMonthWork(year, month);
-  {
-    std::unique_lock<std::mutex> lock(monthWork_->mutex);
-    if (!monthWork_->done.wait_for(lock, std::chrono::milliseconds(kMonthWaitMilliseconds),
-                                   [&] { return monthWork_->finished; })) {
+  // Work under way (most often the neighbours of the last page) is waited
+  // for as a page's own would be.
+  if (monthWork_) {
+    if (!AwaitMonthWork()) {
       eventsPending_ = true;
       return {};
     }
+    const CivilDay worked = monthWork_->months.front();
+    std::vector<DayEventLines> days = TakeMonthWork();
+    if (worked.year == year && worked.month == month) return days;
+  }
+  if (std::optional<std::vector<DayEventLines>> kept = dayLines_->Kept(year, month)) return *kept;
+  StartMonthWork({{year, month, 1}}, true);
+  if (!AwaitMonthWork()) {
+    eventsPending_ = true;
+    return {};
   }
   return TakeMonthWork();
 }
 
-void TForm1::StartMonthWork(int32_t year, int month) {
+bool TForm1::AwaitMonthWork() {
+  std::unique_lock<std::mutex> lock(monthWork_->mutex);
+  return monthWork_->done.wait_for(lock, std::chrono::milliseconds(kMonthWaitMilliseconds),
+                                   [&] { return monthWork_->finished; });
+}
+
+void TForm1::StartMonthWork(std::vector<CivilDay> months, bool asked) {
   auto work = std::make_shared<MonthWork>();
-  work->year = year;
-  work->month = month;
+  work->months = std::move(months);
+  work->asked = asked;
   work->lines = dayLines_;
   // Only this thread uses the calendars until the window has taken its work.
   work->thread = std::thread([this, work] {
     std::vector<DayEventLines> days;
     std::string error;
     try {
-      days = work->lines->Month(work->year, work->month, &work->stop);
+      for (const CivilDay& month : work->months) {
+        std::vector<DayEventLines> lines = work->lines->Month(month.year, month.month, &work->stop);
+        if (days.empty()) days = std::move(lines);
+      }
     } catch (const std::exception& e) {
-      error = e.what();
+      if (work->asked) error = e.what();
     }
     const std::lock_guard<std::mutex> lock(work->mutex);
     work->days = std::move(days);
@@ -482,6 +496,26 @@ void TForm1::StartMonthWork(int32_t year, int month) {
         this, [this, work] { MonthWorkedOut(work); }, Qt::QueuedConnection);
   });
   monthWork_ = std::move(work);
+}
+
+void TForm1::PrepareNeighbours() {
+  if (!dayLines_ || !dayLines_->HasCalendars() || monthWork_ || eventsLoad_) return;
+  const int32_t year = shown_.year;
+  const int month = shown_.month;
+  std::vector<CivilDay> months;
+  // Not past the years a page can show.
+  if (month < 12) {
+    months.push_back({year, month + 1, 1});
+  } else if (year < std::numeric_limits<int32_t>::max()) {
+    months.push_back({year + 1, 1, 1});
+  }
+  if (month > 1) {
+    months.push_back({year, month - 1, 1});
+  } else if (year > std::numeric_limits<int32_t>::min()) {
+    months.push_back({year - 1, 12, 1});
+  }
+  std::erase_if(months, [&](const CivilDay& m) { return dayLines_->Kept(m.year, m.month).has_value(); });
+  if (!months.empty()) StartMonthWork(std::move(months), false);
 }
 
 std::vector<DayEventLines> TForm1::TakeMonthWork() {
@@ -499,12 +533,14 @@ void TForm1::MonthWorkedOut(const std::shared_ptr<MonthWork>& work) {
     if (!PageShown()) return;
     // The page gets its events; or, if it has changed meanwhile (another
     // month, or calendars read again), the events of the one it shows now.
-    const bool current =
-        work->lines == dayLines_ && shown_.year == work->year && shown_.month == work->month;
+    const CivilDay worked = work->months.front();
+    const bool current = work->asked && work->lines == dayLines_ && shown_.year == worked.year &&
+                         shown_.month == worked.month;
     if (!current && !eventsPending_) return;
     shown_.days = current ? std::move(days) : EventDays(shown_.year, shown_.month);
     if (current) eventsPending_ = false;
     DrawShownPage();
+    PrepareNeighbours();
   } catch (const std::exception& drawing) {
     HandleError(QString::fromStdString(drawing.what()));
   }
@@ -528,6 +564,7 @@ void TForm1::ShowMonthPage() {
   shown_ = MonthPage{TargetYear, TargetMonth};
   shown_.days = EventDays(TargetYear, TargetMonth);
   DrawShownPage();
+  PrepareNeighbours();
 }
 
 void TForm1::DrawShownPage() {

@@ -166,8 +166,13 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // Working a month's events out off the window's thread, taking what it
   // found (its fault told), its end, and stopping it.
   struct MonthWork;
-  void StartMonthWork(int32_t year, int month);
+  void StartMonthWork(std::vector<CivilDay> months, bool asked);
+  // Whether the month work under way finishes within kMonthWaitMilliseconds.
+  bool AwaitMonthWork();
   std::vector<DayEventLines> TakeMonthWork();
+  // The months before and after the page shown, worked out while the window
+  // is idle: paging through a calendar finds them ready.
+  void PrepareNeighbours();
   void MonthWorkedOut(const std::shared_ptr<MonthWork>& work);
   void StopMonthWork();
   // The shown page drawn again for the picture box's current device-pixel ratio.

@@ -184,6 +184,17 @@ TEST_F(EventsWindowTest, PageIsShownAtOnceWhileItsEventsAreWorkedOut) {
   }
   EXPECT_TRUE(Shows(2027, 5, days));
   EXPECT_EQ(Description(), "calendar page, MAY 2027, 100000 events");
+
+  // Meanwhile the months before and after were worked out: June (Mondays 7,
+  // 14, 21 and 28) comes with its events at once.
+  form->new1->trigger();
+  ShowPage("2027", "6");
+  days.assign(31, {});
+  for (int monday : {7, 14, 21, 28}) {
+    days[static_cast<std::size_t>(monday - 1)] = {std::vector<std::string>(8, "09:00 Weekly"), 20000};
+  }
+  EXPECT_TRUE(Shows(2027, 6, days));
+  EXPECT_EQ(Description(), "calendar page, JUNE 2027, 80000 events");
   EXPECT_TRUE(errors.empty());
 }
 
