@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Reading events: the 2,000-event calendar bench/make_calendar.py writes
-// (half of them recurring), expanded on one month's days and on a year's,
-// and a page drawn with every day full of events.
+// (half of them recurring), expanded on one month's days and on a year's;
+// the window's way, an index read once and then asked for a month, for it
+// and for the 1,321-birthday calendar bench/make_birthdays.py writes; and a
+// page drawn with every day full of events.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,14 +19,49 @@
 
 namespace {
 
+std::vector<EventSource> ReadFile(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::vector<EventSource>{{path, text.str()}};
+}
+
 const std::vector<EventSource>& Calendar() {
-  static const std::vector<EventSource> sources = [] {
-    std::ifstream in(MONTHPAGE_BENCH_CALENDAR, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::vector<EventSource>{{"calendar.ics", text.str()}};
-  }();
+  static const std::vector<EventSource> sources = ReadFile(MONTHPAGE_BENCH_CALENDAR);
   return sources;
+}
+
+const std::vector<EventSource>& Birthdays() {
+  static const std::vector<EventSource> sources = ReadFile(MONTHPAGE_BENCH_BIRTHDAYS);
+  return sources;
+}
+
+const std::vector<EventSource>& Named(const std::string& name) {
+  return name == "Birthdays" ? Birthdays() : Calendar();
+}
+
+// Reading and indexing a calendar, as the window does once.
+void IndexEvents(benchmark::State& state, const std::string& name) {
+  const std::vector<EventSource>& sources = Named(name);
+  for (auto _ : state) {
+    const std::unique_ptr<EventsIndex> index = IndexEventSources(sources, "Europe/Berlin");
+    benchmark::DoNotOptimize(index.get());
+  }
+}
+
+// One month asked of the index, as the window does for each page: March
+// 2027, and February 2008, the month bench/key_to_page.sh shows.
+void MonthOfIndex(benchmark::State& state, const std::string& name, CivilDay first,
+                  CivilDay last) {
+  const std::unique_ptr<EventsIndex> index = IndexEventSources(Named(name), "Europe/Berlin");
+  int64_t placed = 0;
+  for (auto _ : state) {
+    const EventsByDay days = index->Days(first, last);
+    placed = 0;
+    for (const auto& [day, events] : days) placed += events.count;
+    benchmark::DoNotOptimize(placed);
+  }
+  state.counters["event_days"] = static_cast<double>(placed);
 }
 
 void ReadEvents(benchmark::State& state, CivilDay first, CivilDay last) {
@@ -56,5 +94,13 @@ void DrawPageWithEvents(benchmark::State& state) {
 BENCHMARK_CAPTURE(ReadEvents, Month, CivilDay{2027, 3, 1}, CivilDay{2027, 3, 31})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadEvents, Year, CivilDay{2027, 1, 1}, CivilDay{2027, 12, 31})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IndexEvents, Calendar, std::string("Calendar"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IndexEvents, Birthdays, std::string("Birthdays"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MonthOfIndex, CalendarMarch2027, std::string("Calendar"), CivilDay{2027, 3, 1},
+                  CivilDay{2027, 3, 31})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MonthOfIndex, BirthdaysFebruary2008, std::string("Birthdays"),
+                  CivilDay{2008, 2, 1}, CivilDay{2008, 2, 29})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawPageWithEvents)->Unit(benchmark::kMicrosecond);

@@ -61,6 +61,32 @@ std::vector<SheetDayLines> MonthSheetLines(const EventsByDay& events, int32_t ye
   return days;
 }
 
+void SkippedEvents::Add(std::size_t source, int line, const std::string& message) {
+  ++count_;
+  const auto later = [&](const Told& told) {
+    return told.source > source || (told.source == source && told.line > line);
+  };
+  if (told_.size() == kTold && !later(told_.back())) return;
+  told_.insert(std::find_if(told_.begin(), told_.end(), later), Told{source, line, message});
+  if (told_.size() > kTold) told_.pop_back();
+}
+
+std::vector<std::string> SkippedEvents::Lines() const {
+  std::vector<std::string> lines;
+  for (const Told& told : told_) lines.push_back(told.message);
+  const long more = count_ - static_cast<long>(told_.size());
+  if (more > 0) {
+    const std::string digits = std::to_string(more);
+    std::string count;  // "399,990"
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) count += ',';
+      count += digits[i];
+    }
+    lines.push_back(count + (more == 1 ? " more event" : " more events") + " skipped");
+  }
+  return lines;
+}
+
 namespace {
 
 std::string Where(const std::string& file, int line, const std::string& reason) {

@@ -4,9 +4,11 @@
 // renderer and the window use these types without loading the reader.
 #pragma once
 
+#include <atomic>
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +68,50 @@ class EventsError : public UsageError {
 struct EventSource {
   std::string name;
   std::string text;
+};
+
+// The events a reading could not use and left out, told to the user once:
+// "FILE:LINE: reason (event skipped)" for the first few in the files'
+// order, then how many more there were. A bad line inside an event costs
+// that event, not the calendar.
+class SkippedEvents {
+ public:
+  static constexpr std::size_t kTold = 10;
+
+  // Notes an event of source number `source` whose BEGIN is on `line`.
+  void Add(std::size_t source, int line, const std::string& message);
+  long Count() const { return count_; }
+  // One line each for the first kTold, then "N more events skipped".
+  std::vector<std::string> Lines() const;
+
+ private:
+  struct Told {
+    std::size_t source;
+    int line;
+    std::string message;
+  };
+  std::vector<Told> told_;  // in the files' order, at most kTold
+  long count_ = 0;
+};
+
+// The days a run's pages cover, both included.
+struct DaySpan {
+  CivilDay first;
+  CivilDay last;
+};
+
+// The calendars of a reading with every event looked at once: asked for
+// the days of any pages, it works out only what can reach them. Made by the
+// events module, and used only through it (see events_module.h).
+class EventsIndex {
+ public:
+  virtual ~EventsIndex() = default;
+  // Every event's instances on the days from first to last. Throws
+  // EventsError when working them out would pass a reading's bounds, or
+  // once stop (set from another thread) is.
+  virtual EventsByDay Days(CivilDay first, CivilDay last,
+                           const std::atomic<bool>* stop = nullptr) = 0;
+  virtual const SkippedEvents& Skipped() const = 0;
 };
 
 // Text with every byte sequence that is not UTF-8 replaced by U+FFFD.

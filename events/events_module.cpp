@@ -8,15 +8,28 @@
 
 namespace {
 
-void Read(const EventsQuery* query, EventsAnswer* answer) {
+void Index(const EventsQuery* query, IndexAnswer* answer) {
   try {
-    answer->days = ReadEventSources(*query->sources, *query->zone, query->first, query->last);
+    ReadOptions options;
+    options.pages = query->pages;
+    options.windowsZone = query->windowsZone;
+    options.stop = query->stop;
+    answer->index = IndexEventSources(*query->sources, *query->zone, options);
   } catch (const std::exception& error) {
     answer->error = error.what();
   }
 }
 
-const EventsModule kModule = {Read};
+void Days(EventsIndex* index, CivilDay first, CivilDay last, const std::atomic<bool>* stop,
+          DaysAnswer* answer) {
+  try {
+    answer->days = index->Days(first, last, stop);
+  } catch (const std::exception& error) {
+    answer->error = error.what();
+  }
+}
+
+const EventsModule kModule = {Index, Days};
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -40,6 +41,8 @@ constexpr int kLastZoneYear = 2582;
 constexpr std::size_t kMaxZones = 1000;
 // What of a summary is given to libical: the rest could never be shown.
 constexpr std::size_t kFedSummaryBytes = 1024;
+// The line of an event without a summary.
+constexpr char kNoTitle[] = "(no title)";
 
 std::string Upper(std::string_view text) {
   std::string out(text);
@@ -237,6 +240,11 @@ std::size_t ValueColon(std::string_view line, bool last) {
   return found;
 }
 
+void TrimRight(std::string& line) {
+  const std::size_t end = line.find_last_not_of(" \t\r\n\f\v");
+  line.erase(end == std::string::npos ? 0 : end + 1);
+}
+
 // ---- The shape of the file -------------------------------------------------
 
 // Where a component is in the text: from its BEGIN line to just past its END
@@ -252,15 +260,23 @@ struct Block {
 struct CalendarBlocks {
   std::deque<Block> events;  // the VEVENTs directly inside the VCALENDAR
   std::deque<Block> zones;   // its VTIMEZONEs
+  std::string zoneName;      // its X-WR-TIMEZONE, the zone its programs show it in
 };
+
+// An event left out: the line of its fault, and the fault.
+using SkipEvent = std::function<void(int eventLine, int line, const std::string& reason)>;
 
 // libical reads almost anything and drops what it cannot use, so the shape
 // of the file is checked first, line by line: it must begin with
 // BEGIN:VCALENDAR, every content line must be NAME:VALUE, and BEGIN and END
 // must pair up. That gives the user a line number for the common faults.
-// Text after the last END:VCALENDAR is passed over, unless another calendar
-// begins there.
-std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text) {
+// A line inside an event that is not NAME:VALUE (a line of a description
+// that lost its fold) or holds a NUL byte costs that event, which is handed
+// to skip and left out; anywhere else it, like BEGIN and END that do not
+// pair, makes the file unreadable. Text after the last END:VCALENDAR is
+// passed over, unless another calendar begins there.
+std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text,
+                                       const SkipEvent& skip) {
   const std::string_view bytes = text.bytes;
   if (bytes.size() >= UINT32_MAX) throw EventsError(name + ": too large");
   // UTF-16 is full of NUL bytes, but deserves its own name: "BEGIN" with a
@@ -278,8 +294,16 @@ std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text
     int line;
     std::size_t begin;
     bool override;
+    bool faulty;  // an event already handed to skip
+    bool started = false;  // an event with a DTSTART line of its own
   };
   std::vector<Open> open;
+  // A fault on line `line`: the event's, when it is inside one.
+  const auto fault = [&](int line, const std::string& reason) {
+    if (open.size() < 2 || open[1].name != "VEVENT") throw EventsError(name, line, reason);
+    if (!open[1].faulty) skip(open[1].line, line, reason);
+    open[1].faulty = true;
+  };
   bool started = false;
   bool ended = false;
   std::string head;
@@ -287,7 +311,8 @@ std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text
   while (lines.Next()) {
     const int number = lines.Number();
     if (lines.NulLine() != 0) {
-      throw EventsError(name, lines.NulLine(), "a NUL byte, which iCalendar text cannot hold");
+      fault(lines.NulLine(), "a NUL byte, which iCalendar text cannot hold");
+      continue;
     }
     if (lines.Folded()) break;  // before the calendar: reported below as not iCalendar
     lines.Unfold(head, 40);
@@ -304,11 +329,12 @@ std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text
     if (ended && upper != "BEGIN:VCALENDAR") continue;  // text after the calendar
     ended = false;
     if (!lines.Holds(':')) {
-      throw EventsError(name, number, "not a NAME:VALUE line: '" + ValidUtf8(head) + "'");
+      fault(number, "not a NAME:VALUE line: '" + ValidUtf8(head) + "'");
+      continue;
     }
     if (upper.rfind("BEGIN:", 0) == 0) {
       upper.erase(0, 6);
-      open.push_back({std::move(upper), number, lines.Begin(), false});
+      open.push_back({std::move(upper), number, lines.Begin(), false, false});
       if (open.size() == 1) calendars.emplace_back();
       if (open.size() == 2 && open.back().name == "VTIMEZONE" &&
           calendars.back().zones.size() == kMaxZones) {
@@ -326,8 +352,14 @@ std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text
                                                   std::to_string(open.back().line) +
                                                   ") was due"));
       }
+      // An event without a start is left out before libical sees it.
+      if (open.size() == 2 && closing == "VEVENT" && !open.back().faulty && !open.back().started) {
+        skip(open.back().line, open.back().line, "an event without DTSTART");
+        open.back().faulty = true;
+      }
       // Only what libical finds directly inside a VCALENDAR is read.
-      if (open.size() == 2 && (closing == "VEVENT" || closing == "VTIMEZONE")) {
+      if (open.size() == 2 && (closing == "VEVENT" || closing == "VTIMEZONE") &&
+          !open.back().faulty) {
         const Block block{static_cast<uint32_t>(open.back().begin),
                           static_cast<uint32_t>(lines.End()), open.back().line,
                           open.back().override};
@@ -337,6 +369,14 @@ std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text
       ended = open.empty();
     } else if (open.size() == 2 && property == "RECURRENCE-ID") {
       open.back().override = true;
+    } else if (open.size() == 2 && property == "DTSTART") {
+      open.back().started = true;
+    } else if (open.size() == 1 && property == "X-WR-TIMEZONE" &&
+               calendars.back().zoneName.empty()) {
+      std::string line;
+      lines.Unfold(line, 256);
+      TrimRight(line);
+      calendars.back().zoneName = line.substr(ValueColon(line, false) + 1);
     }
   }
   if (!started) {
@@ -364,9 +404,11 @@ struct ZoneFree {
   void operator()(icaltimezone* z) const { icaltimezone_free(z, 1); }
 };
 
-// What is given to libical of a block: an event's own lines, a VTIMEZONE's
-// TZID and its STANDARD and DAYLIGHT parts, or a VTIMEZONE's TZID alone.
-enum class Part { kEvent, kZone, kZoneName };
+// What is given to libical of a block: an event's own lines; those that
+// place its instances (once what it is and which instances its overrides
+// replace are known); a VTIMEZONE's TZID and its STANDARD and DAYLIGHT
+// parts, or a VTIMEZONE's TZID alone.
+enum class Part { kEvent, kInstances, kZone, kZoneName };
 
 struct Use {
   bool used = false;
@@ -376,13 +418,16 @@ struct Use {
 // Whether the reader uses a property found depth components deep in a block
 // (1 is the block's own component).
 Use UseOf(Part part, int depth, const std::string& property) {
-  if (part == Part::kEvent && depth == 1) {
-    for (const char* dated : {"DTSTART", "DTEND", "RECURRENCE-ID", "RDATE", "EXDATE"}) {
+  if ((part == Part::kEvent || part == Part::kInstances) && depth == 1) {
+    for (const char* dated : {"DTSTART", "DTEND", "RDATE", "EXDATE"}) {
       if (property == dated) return {true, true};
     }
-    for (const char* other : {"DURATION", "RRULE", "UID", "SUMMARY", "STATUS"}) {
+    for (const char* other : {"DURATION", "RRULE", "SUMMARY"}) {
       if (property == other) return {true, false};
     }
+    if (part == Part::kInstances) return {};
+    if (property == "RECURRENCE-ID") return {true, true};
+    if (property == "UID" || property == "STATUS") return {true, false};
   } else if (depth == 1 && property == "TZID") {
     return {true, false};
   } else if (part == Part::kZone && depth == 2) {
@@ -392,11 +437,6 @@ Use UseOf(Part part, int depth, const std::string& property) {
     }
   }
   return {};
-}
-
-void TrimRight(std::string& line) {
-  const std::size_t end = line.find_last_not_of(" \t\r\n\f\v");
-  line.erase(end == std::string::npos ? 0 : end + 1);
 }
 
 // The first bytes of text, at most limit, not cut inside a character.
@@ -440,36 +480,120 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-class Reader {
+// The display zone's libical zone, or an EventsError for a name the zone
+// database does not have.
+icaltimezone* DisplayZone(const std::string& zone) {
+  icaltimezone* display = nullptr;
+  if (Upper(zone) == "UTC") {
+    display = icaltimezone_get_utc_timezone();
+  } else if (TimeZoneKnown(zone)) {
+    display = icaltimezone_get_builtin_timezone(zone.c_str());
+  }
+  if (!display) throw EventsError(UnknownZoneMessage(zone));
+  return display;
+}
+
+// Where one instance of an event is shown: from its first day to its last,
+// at a start time on the first (minute >= 0) or all day.
+struct Placement {
+  int64_t firstDay = 0;
+  int64_t lastDay = 0;
+  int minute = -1;
+};
+
+// The months of the year (bit 0 January) an event can reach.
+constexpr uint16_t kEveryMonth = 0xFFF;
+
+class Index final : public EventsIndex {
  public:
-  Reader(const std::string& zone, CivilDay first, CivilDay last, ReadLimits limits)
-      : limits_(limits),
-        deadline_(ThreadSeconds() + limits.seconds),
-        firstDay_(DayNumber(first)),
-        lastDay_(DayNumber(last)) {
-    if (Upper(zone) == "UTC") {
-      display_ = icaltimezone_get_utc_timezone();
-    } else if (TimeZoneKnown(zone)) {
-      display_ = icaltimezone_get_builtin_timezone(zone.c_str());
+  Index(const std::vector<EventSource>& sources, const std::string& zone,
+        const ReadOptions& options)
+      : options_(options),
+        limits_(options.limits),
+        display_(DisplayZone(zone)),
+        stop_(options.stop) {
+    if (options.pages) {
+      firstDay_ = DayNumber(options.pages->first);
+      lastDay_ = DayNumber(options.pages->last);
+      // libical lists a zone's changes up to five years past the latest year
+      // it is asked about, and at least this year's.
+      const int lastYear = DayOf(lastDay_ + kMarginDays).year;
+      zoneYear_ = std::min(kLastZoneYear, std::max(lastYear, ThisYear()) + 6);
+    } else {
+      // Any page may be asked for later: the zones are counted as far as
+      // libical would ever list them.
+      firstDay_ = INT64_MIN / 2;
+      lastDay_ = INT64_MAX / 2;
+      zoneYear_ = kLastZoneYear;
     }
-    if (!display_) throw EventsError(UnknownZoneMessage(zone));
-    // libical lists a zone's changes up to five years past the latest year
-    // it is asked about, and at least this year's.
-    const int lastYear = DayOf(lastDay_ + kMarginDays).year;
-    zoneYear_ = std::min(kLastZoneYear, std::max(lastYear, ThisYear()) + 6);
+    sources_ = &sources;
+    StartWork();
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      UseSource(i);
+      // libical's own error state is cleared so that one file's fault does
+      // not linger into the next; its faults come back as X-LIC-ERROR
+      // properties, read below.
+      icalerror_clear_errno();
+      const SkipEvent skip = [&](int eventLine, int line, const std::string& reason) {
+        Skip(eventLine, line, reason);
+      };
+      for (CalendarBlocks& blocks : CheckShape(name_, text_, skip)) {
+        calendars_.push_back(
+            Calendar{i, std::move(blocks.zones), std::move(blocks.zoneName), {}, false, nullptr});
+        ReadCalendar(blocks.events, static_cast<uint32_t>(calendars_.size() - 1));
+      }
+    }
+    // What stops the reading stops no later work: it may be gone by then.
+    stop_ = nullptr;
+    std::sort(singles_.begin(), singles_.end(),
+              [](const Single& a, const Single& b) { return a.firstDay < b.firstDay; });
+    for (const Single& single : singles_) {
+      longestSingle_ = std::max(longestSingle_, single.lastDay - single.firstDay);
+    }
   }
 
-  void Read(const EventSource& source) {
-    name_ = source.name;
-    text_ = TextOf(source.text);
-    // libical's own error state is cleared so that one file's fault does
-    // not linger into the next; its faults come back as X-LIC-ERROR
-    // properties, read below.
-    icalerror_clear_errno();
-    for (const CalendarBlocks& calendar : CheckShape(name_, text_)) ReadCalendar(calendar);
+  EventsByDay Days(CivilDay first, CivilDay last, const std::atomic<bool>* stop) override {
+    const int64_t from = DayNumber(first);
+    const int64_t to = DayNumber(last);
+    if (options_.pages) {
+      // Worked out for all the pages as they were read.
+      EventsByDay days;
+      for (auto it = days_.lower_bound(from); it != days_.end() && it->first <= to; ++it) {
+        days.insert(*it);
+      }
+      return days;
+    }
+    firstDay_ = from;
+    lastDay_ = to;
+    days_.clear();
+    StartWork();
+    stop_ = stop;
+    // Events without rules, placed as they were read; sorted by their first
+    // day, so only those from the longest one's length before on can reach.
+    const auto begin =
+        std::lower_bound(singles_.begin(), singles_.end(), from - longestSingle_,
+                         [](const Single& single, int64_t day) { return single.firstDay < day; });
+    for (auto it = begin; it != singles_.end() && it->firstDay <= to; ++it) {
+      if (it->lastDay < from) continue;
+      eventDays_ = 0;
+      Put(it->place, it->summary);
+    }
+    // Events with rules or dates, worked out again if they can reach.
+    const uint16_t months = MonthsOf(from, to);
+    for (Recurring& event : recurring_) {
+      if (event.lastDay < from || event.firstDay > to || (event.months & months) == 0) continue;
+      Tick();
+      UseCalendar(event.calendar);
+      const Component c = Parse(event.block, Part::kInstances);
+      const Event parsed = EventOf(c.get());
+      const std::set<InstanceKey> replaced(event.replaced.begin(), event.replaced.end());
+      Expand(parsed, replaced, [&](const icaltimetype& start) { Place(parsed, start); });
+    }
+    stop_ = nullptr;
+    return std::move(days_);
   }
 
-  EventsByDay Take() { return std::move(days_); }
+  const SkippedEvents& Skipped() const override { return skipped_; }
 
  private:
   struct Event {
@@ -481,68 +605,153 @@ class Reader {
     std::string summary;
   };
 
+  // A calendar of one of the sources: its zones, each read when an event
+  // first uses it.
+  struct FileZone {
+    Block block;
+    bool tried = false;
+    std::unique_ptr<icaltimezone, ZoneFree> zone;
+  };
+  struct Calendar {
+    std::size_t source;
+    std::deque<Block> zones;
+    std::string zoneName;  // X-WR-TIMEZONE
+    std::unordered_map<std::string, FileZone> fileZones;
+    bool ownTried;
+    icaltimezone* own;  // the zone its all-day series end in (OwnZone)
+  };
+
+  // An event without a rule or dates of its own, or an instance an override
+  // moved: where it is shown, once for all pages.
+  struct Single {
+    int64_t firstDay;
+    int64_t lastDay;
+    Placement place;
+    std::string summary;
+  };
+
+  // An event with a rule or dates: where it is, and which days it can reach
+  // (margins included), to be worked out for the pages that it reaches.
+  struct Recurring {
+    uint32_t calendar;
+    Block block;
+    int64_t firstDay;
+    int64_t lastDay;
+    uint16_t months;
+    std::vector<InstanceKey> replaced;  // the instances its overrides replace
+  };
+
+  // An override: the instance of the event with uid that it replaces.
+  struct Override {
+    std::string uid;
+    InstanceKey key;
+    int64_t writtenDay;  // the day its RECURRENCE-ID names, as written
+    auto operator<=>(const Override&) const = default;
+  };
+
+  // A new stretch of work (the reading, or the days asked for): its time and
+  // steps start afresh.
+  void StartWork() {
+    deadline_ = ThreadSeconds() + limits_.seconds;
+    readSteps_ = 0;
+    sinceClock_ = 0;
+  }
+
+  void UseSource(std::size_t source) {
+    const EventSource& text = (*sources_)[source];
+    name_ = text.name;
+    text_ = TextOf(text.text);
+    source_ = source;
+  }
+
+  void UseCalendar(uint32_t calendar) {
+    if (calendars_[calendar].source != source_ || name_.empty())
+      UseSource(calendars_[calendar].source);
+    calendar_ = &calendars_[calendar];
+  }
+
+  // An event left out, once: "FILE:LINE: reason (event skipped)".
+  void Skip(int eventLine, int line, const std::string& reason) {
+    skipped_.Add(source_, eventLine, EventsError(name_, line, reason + " (event skipped)").what());
+  }
+
   // Overrides of single instances first (they say which instances of their
-  // event they replace), then the events with their rules. An override's
-  // fault waits until the events before it are read, so that the first fault
-  // in the file is the one reported.
-  void ReadCalendar(const CalendarBlocks& calendar) {
-    NameZones(calendar);
+  // event they replace), then the events with their rules. An event with a
+  // line libical cannot use is skipped.
+  void ReadCalendar(const std::deque<Block>& events, uint32_t calendar) {
+    UseCalendar(calendar);
+    NameZones();
     // The instances overrides replace, by their event's UID: sorted once all
     // are known, then looked up for each event.
-    std::vector<std::pair<std::string, InstanceKey>> overridden;
-    overridden.reserve(
-        static_cast<std::size_t>(std::count_if(calendar.events.begin(), calendar.events.end(),
-                                               [](const Block& b) { return b.override; })));
-    std::optional<EventsError> fault;
-    int faultLine = INT_MAX;
-    for (const Block& block : calendar.events) {
+    std::vector<Override> overridden;
+    overridden.reserve(static_cast<std::size_t>(
+        std::count_if(events.begin(), events.end(), [](const Block& b) { return b.override; })));
+    for (const Block& block : events) {
       if (!block.override) continue;
-      InTime();
-      try {
-        const Component c = Parse(block, Part::kEvent);
-        CheckEvent(c.get(), block);
-        const Event event = EventOf(c.get());
-        icalproperty* recurrenceId =
-            icalcomponent_get_first_property(c.get(), ICAL_RECURRENCEID_PROPERTY);
-        if (!recurrenceId) {  // libical dropped it: an event of its own
-          if (!Cancelled(c.get())) Expand(event, {});
-          continue;
-        }
-        const char* uid = icalcomponent_get_uid(c.get());
-        overridden.emplace_back(
-            uid ? uid : "", Key(Zoned(icalproperty_get_recurrenceid(recurrenceId), recurrenceId)));
-        if (!Cancelled(c.get())) {
-          eventDays_ = 0;
-          Place(event, event.start);
-        }
-      } catch (const EventsError& error) {
-        if (outOfTime_) throw;
-        fault = error;
-        faultLine = block.line;
-        break;
+      Tick();
+      const Component c = Parse(block, Part::kEvent);
+      if (!Usable(c.get(), block)) continue;
+      const Event event = EventOf(c.get());
+      icalproperty* recurrenceId =
+          icalcomponent_get_first_property(c.get(), ICAL_RECURRENCEID_PROPERTY);
+      if (!recurrenceId) {  // libical dropped it: an event of its own
+        if (!Cancelled(c.get())) TakeEvent(event, block, calendar, {});
+        continue;
       }
+      const char* uid = icalcomponent_get_uid(c.get());
+      const icaltimetype written = icalproperty_get_recurrenceid(recurrenceId);
+      overridden.push_back({uid ? uid : "", Key(Zoned(written, recurrenceId)),
+                            DayNumber({written.year, written.month, written.day})});
+      if (!Cancelled(c.get())) KeepInstance(event, event.start);
     }
     std::sort(overridden.begin(), overridden.end());
-    for (const Block& block : calendar.events) {
+    for (const Block& block : events) {
       if (block.override) continue;
-      if (block.line > faultLine) throw *fault;
-      InTime();
+      Tick();
       const Component c = Parse(block, Part::kEvent);
-      CheckEvent(c.get(), block);
-      if (Cancelled(c.get())) continue;
+      if (!Usable(c.get(), block) || Cancelled(c.get())) continue;
       const Event event = EventOf(c.get());
       const char* id = icalcomponent_get_uid(c.get());
       const std::string uid = id ? id : "";
-      std::set<InstanceKey> replaced;
+      std::vector<InstanceKey> replaced;
       for (auto it = std::lower_bound(overridden.begin(), overridden.end(),
-                                      std::pair(uid, InstanceKey{false, INT64_MIN}));
-           it != overridden.end() && it->first == uid; ++it) {
-        replaced.insert(it->second);
+                                      Override{uid, InstanceKey{false, INT64_MIN}, INT64_MIN});
+           it != overridden.end() && it->uid == uid; ++it) {
+        replaced.push_back(it->key);
+        // An all-day series's instance named by a date-time (Exchange and
+        // Google write its midnight, in a zone or in UTC): the day it names.
+        if (event.allDay && !it->key.date) replaced.push_back({true, it->writtenDay});
       }
-      Expand(event, replaced);
+      TakeEvent(event, block, calendar, std::move(replaced));
     }
-    if (fault) throw *fault;
-    fileZones_.clear();
+  }
+
+  // Places an event's instances now, or keeps what the days asked for later
+  // need of it.
+  void TakeEvent(const Event& event, const Block& block, uint32_t calendar,
+                 std::vector<InstanceKey> replaced) {
+    icalcomponent* c = event.component;
+    const bool repeats = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY) ||
+                         icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY);
+    const std::set<InstanceKey> excluded(replaced.begin(), replaced.end());
+    if (options_.pages) {
+      Expand(event, excluded, [&](const icaltimetype& start) { Place(event, start); });
+    } else if (!repeats) {
+      Expand(event, excluded, [&](const icaltimetype& start) { KeepInstance(event, start); });
+    } else {
+      recurring_.push_back(ReachOf(event, block, calendar, std::move(replaced)));
+    }
+  }
+
+  // Puts an instance on the pages, or keeps it for the days asked for later.
+  void KeepInstance(const Event& event, const icaltimetype& start) {
+    const Placement place = PlacementOf(event, start);
+    if (options_.pages) {
+      eventDays_ = 0;
+      Put(place, event.summary);
+      return;
+    }
+    singles_.push_back({place.firstDay, place.lastDay, place, event.summary});
   }
 
   // libical's component for a block, made of the lines the reader uses, each
@@ -552,7 +761,8 @@ class Reader {
   Component Parse(const Block& block, Part part, long* linesGiven = nullptr) {
     const std::unique_ptr<icalparser, ParserFree> parser(icalparser_new());
     ContentLines lines(text_, block.begin, block.end, block.line);
-    const char* const what = part == Part::kEvent ? "an event" : "a time zone";
+    const char* const what =
+        part == Part::kEvent || part == Part::kInstances ? "an event" : "a time zone";
     std::vector<std::string> given;  // the components given, outermost first
     int depth = 0;
     int unusedFrom = 0;  // the depth of a component the reader does not use, or 0
@@ -680,10 +890,15 @@ class Reader {
     return block.line;
   }
 
-  // The faults that leave an event without a place on the calendar: a start,
-  // end, length, rule or date list libical could not read, or no start at
-  // all. Faults elsewhere (an attendee, an alarm) do not stop the reading.
-  void CheckEvent(icalcomponent* c, const Block& block) const {
+  // Whether libical could read what places the event on the calendar: a
+  // start, end, length, rule or date list it could not read, or a day that
+  // does not exist, or no start at all, leave it out (Skip). Faults elsewhere
+  // (an attendee, an alarm) do not matter.
+  bool Usable(icalcomponent* c, const Block& block) {
+    const auto skip = [&](int line, const std::string& reason) {
+      Skip(block.line, line, reason);
+      return false;
+    };
     static const char* const kTimeProperties[] = {"DTSTART", "DTEND",  "DURATION",     "RRULE",
                                                   "RDATE",   "EXDATE", "RECURRENCE-ID"};
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY); p;
@@ -697,11 +912,11 @@ class Reader {
         std::string reason = message.substr(0, message.find(". Removing"));
         const std::size_t value = message.find("property: ");
         if (value != std::string::npos) reason += ": '" + message.substr(value + 10) + "'";
-        throw EventsError(name_, LineOf(block, property), ValidUtf8(reason));
+        return skip(LineOf(block, property), ValidUtf8(reason));
       }
     }
     icalproperty* dtstart = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
-    if (!dtstart) throw EventsError(name_, block.line, "an event without DTSTART");
+    if (!dtstart) return skip(block.line, "an event without DTSTART");
     // libical takes "20271301" or "T250000" as they stand.
     const std::pair<icalproperty_kind, const char*> kTimes[] = {
         {ICAL_DTSTART_PROPERTY, "DTSTART"},
@@ -714,20 +929,20 @@ class Reader {
       const icaltimetype t = value ? icalvalue_get_datetime(value) : icaltime_null_time();
       if (!RealTime(t)) {
         const char* text = icalproperty_get_value_as_string(p);
-        throw EventsError(name_, LineOf(block, property),
-                          std::string(property) + " names no real day or time: '" +
-                              ValidUtf8(text ? text : "") + "'");
+        return skip(LineOf(block, property), std::string(property) +
+                                                 " names no real day or time: '" +
+                                                 ValidUtf8(text ? text : "") + "'");
       }
     }
     // libical steps through year 0 wrongly: a daily rule from 1 January of
     // year 0 gives that day, then nothing until year 1 begins.
     if (icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY) &&
         icalproperty_get_dtstart(dtstart).year < 1) {
-      throw EventsError(
-          name_, LineOf(block, "RRULE"),
-          "RRULE from a DTSTART in year 0, which cannot be repeated; rules must start "
-          "in year 1 or later");
+      return skip(LineOf(block, "RRULE"),
+                  "RRULE from a DTSTART in year 0, which cannot be repeated; rules must start "
+                  "in year 1 or later");
     }
+    return true;
   }
 
   static bool RealTime(const icaltimetype& t) {
@@ -740,35 +955,47 @@ class Reader {
 
   // ---- Zones ---------------------------------------------------------------
 
-  struct FileZone {
-    const Block* block;
-    bool tried = false;
-    std::unique_ptr<icaltimezone, ZoneFree> zone;
-  };
-
   // The calendar's VTIMEZONEs by their TZID (the first of a name counts);
   // each is read in full only when an event uses it.
-  void NameZones(const CalendarBlocks& calendar) {
-    fileZones_.clear();
-    for (const Block& block : calendar.zones) {
+  void NameZones() {
+    for (const Block& block : calendar_->zones) {
       const Component c = Parse(block, Part::kZoneName);
       icalproperty* tzid =
           c ? icalcomponent_get_first_property(c.get(), ICAL_TZID_PROPERTY) : nullptr;
       const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
-      if (id && *id) fileZones_.try_emplace(id, FileZone{&block, false, nullptr});
+      if (id && *id) calendar_->fileZones.try_emplace(id, FileZone{block, false, nullptr});
     }
   }
 
   // The calendar's own VTIMEZONE called id, or null.
   icaltimezone* FileZoneNamed(const char* id) {
-    const auto found = fileZones_.find(id);
-    if (found == fileZones_.end()) return nullptr;
+    const auto found = calendar_->fileZones.find(id);
+    if (found == calendar_->fileZones.end()) return nullptr;
     FileZone& file = found->second;
     if (!file.tried) {
       file.tried = true;
-      file.zone = BuildZone(*file.block, id);
+      file.zone = BuildZone(file.block, id);
     }
     return file.zone.get();
+  }
+
+  // The zone the calendar's program showed it in: its first VTIMEZONE, else
+  // the zone its X-WR-TIMEZONE names; null when it names none.
+  icaltimezone* OwnZone() {
+    if (!calendar_->ownTried) {
+      calendar_->ownTried = true;
+      for (const Block& block : calendar_->zones) {
+        const Component c = Parse(block, Part::kZoneName);
+        icalproperty* tzid =
+            c ? icalcomponent_get_first_property(c.get(), ICAL_TZID_PROPERTY) : nullptr;
+        const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
+        if (id && *id && (calendar_->own = FileZoneNamed(id))) break;
+      }
+      if (!calendar_->own && !calendar_->zoneName.empty()) {
+        calendar_->own = BuiltinZone(calendar_->zoneName);
+      }
+    }
+    return calendar_->own;
   }
 
   // A VTIMEZONE as libical's zone, once its changes of the clocks are
@@ -784,7 +1011,7 @@ class Reader {
     }
     long changes = 0;
     const auto count = [&](long n) {
-      if (++sinceClock_ == 256) InTime();
+      Tick();
       changes += n;
       zoneChanges_ += n;
       if (changes > kMaxZoneChanges) {
@@ -849,8 +1076,9 @@ class Reader {
 
   // A zone of the system's database by its name (libical's own TZIDs put
   // "/freeassociation.sourceforge.net/" or "/citadel.org/DATE/" before it),
-  // or null. Never a path: a name the database does not list reaches no
-  // file.
+  // or by a Windows zone name that names none of the file's VTIMEZONEs
+  // (Outlook and Exchange write "W. Europe Standard Time"), or null. Never
+  // a path: a name the database does not list reaches no file.
   icaltimezone* BuiltinZone(std::string_view id) {
     for (const std::string_view prefix :
          {"/freeassociation.sourceforge.net/Tzfile/", "/freeassociation.sourceforge.net/"}) {
@@ -868,8 +1096,10 @@ class Reader {
     const std::string name(id);
     if (const auto found = builtinZones_.find(name); found != builtinZones_.end())
       return found->second;
-    if (!TimeZoneKnown(name)) return nullptr;
-    icaltimezone* zone = icaltimezone_get_builtin_timezone(name.c_str());
+    std::string known = name;
+    if (!TimeZoneKnown(known) && options_.windowsZone) known = options_.windowsZone(name);
+    if (!TimeZoneKnown(known)) return nullptr;
+    icaltimezone* zone = icaltimezone_get_builtin_timezone(known.c_str());
     builtinZones_.emplace(name, zone);
     return zone;
   }
@@ -911,6 +1141,9 @@ class Reader {
     // One line per event: a summary's own line breaks become spaces.
     std::replace_if(event.summary.begin(), event.summary.end(),
                     [](char ch) { return ch == '\n' || ch == '\r' || ch == '\t'; }, ' ');
+    // Without a summary, a line that says so, as calendar programs show it,
+    // rather than one that cannot be seen.
+    if (event.summary.find_first_not_of(' ') == std::string::npos) event.summary = kNoTitle;
 
     if (icalproperty* dtend = icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY)) {
       const icaltimetype end = Zoned(icalproperty_get_dtend(dtend), dtend);
@@ -933,15 +1166,11 @@ class Reader {
     return event;
   }
 
-  // Puts one instance, starting at start, on the days it covers.
-  void Place(const Event& event, const icaltimetype& start) {
+  // The days one instance, starting at start, covers in the display zone.
+  Placement PlacementOf(const Event& event, const icaltimetype& start) const {
     if (event.allDay) {
       const int64_t day = DayNumber({start.year, start.month, start.day});
-      for (int64_t d = std::max(day, firstDay_); d < day + event.days && d <= lastDay_; ++d) {
-        if (++eventDays_ > limits_.eventDays) return;
-        days_[d].Add(true, 0, event.summary);
-      }
-      return;
+      return {day, day + event.days - 1, -1};
     }
     // Shown in the display zone; a floating time keeps its wall clock.
     const bool zoned = start.zone || icaltime_is_utc(start);
@@ -965,15 +1194,23 @@ class Reader {
     int64_t lastDay = DayNumber({ends.year, ends.month, ends.day});
     // An event that ends at midnight does not reach into the day that starts then.
     if (event.seconds > 0 && ends.hour == 0 && ends.minute == 0 && ends.second == 0) --lastDay;
-    lastDay = std::max(lastDay, day);
-    for (int64_t d = std::max(day, firstDay_); d <= lastDay && d <= lastDay_; ++d) {
+    return {day, std::max(lastDay, day), shown.hour * 60 + shown.minute};
+  }
+
+  // Puts an instance on the days asked for that it covers: with its start
+  // on its first day, and all day on the others.
+  void Put(const Placement& place, const std::string& summary) {
+    for (int64_t d = std::max(place.firstDay, firstDay_); d <= place.lastDay && d <= lastDay_;
+         ++d) {
       if (++eventDays_ > limits_.eventDays) return;
-      if (d == day) {
-        days_[d].Add(false, shown.hour * 60 + shown.minute, event.summary);
-      } else {
-        days_[d].Add(true, 0, event.summary);
-      }
+      const bool timed = d == place.firstDay && place.minute >= 0;
+      days_[d].Add(!timed, timed ? place.minute : 0, summary);
     }
+  }
+
+  // Puts one instance, starting at start, on the days asked for.
+  void Place(const Event& event, const icaltimetype& start) {
+    Put(PlacementOf(event, start), event.summary);
   }
 
   // Whether an instance starting at start, with the event's length, can
@@ -983,8 +1220,10 @@ class Reader {
   bool PastTheEnd(const icaltimetype& t) const { return StartDayOf(t) > lastDay_ + kMarginDays; }
 
   // Every instance of a master event: DTSTART, the RRULE's, the RDATEs, less
-  // the EXDATEs and the instances an override replaces.
-  void Expand(const Event& event, const std::set<InstanceKey>& overridden) {
+  // the EXDATEs and the instances an override replaces, each handed to put
+  // with its start.
+  template <typename Put>
+  void Expand(const Event& event, const std::set<InstanceKey>& overridden, Put&& put) {
     icalcomponent* c = event.component;
     std::set<InstanceKey> excluded = overridden;
     std::set<int64_t> excludedDays;
@@ -1006,27 +1245,137 @@ class Reader {
     };
     const auto consider = [&](const icaltimetype& t) {
       if (excludedInstance(t) || !placed.insert(Key(t)).second) return;
-      Place(event, t);
+      put(t);
     };
     consider(event.start);
     bool rdates = false;
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(c, ICAL_RDATE_PROPERTY)) {
-      const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-      icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
+      const icaltimetype t = RdateOf(p);
       if (icaltime_is_null_time(t)) continue;
-      consider(Zoned(t, p));
+      consider(t);
       rdates = true;
     }
     const auto considerFromRule = [&](const icaltimetype& t) {
       if (SameWallClock(t, event.start) || excludedInstance(t)) return;
       if (rdates && !placed.insert(Key(t)).second) return;
-      Place(event, t);
+      put(t);
     };
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY)) {
       ExpandRule(event, icalproperty_get_rrule(p), considerFromRule);
     }
+  }
+
+  // An RDATE's date or date-time (a period's start), in its zone; null when
+  // libical read none.
+  icaltimetype RdateOf(icalproperty* p) {
+    const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
+    const icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
+    return icaltime_is_null_time(t) ? t : Zoned(t, p);
+  }
+
+  // What days an event with a rule or dates can reach, from what it says
+  // without working its instances out: from its first start (DTSTART or an
+  // earlier RDATE) to its rules' UNTIL or its last RDATE, with its length
+  // and a margin for the zones; no end for a rule with COUNT or without
+  // UNTIL. A yearly rule that keeps to some months (BYMONTH, or no BY part
+  // that moves it out of DTSTART's month) reaches only those, and the ones
+  // its instances run into or the display zone moves them to.
+  Recurring ReachOf(const Event& event, const Block& block, uint32_t calendar,
+                    std::vector<InstanceKey> replaced) {
+    icalcomponent* c = event.component;
+    const int64_t reach = event.allDay ? event.days : event.seconds / kSecondsPerDay + 1;
+    const auto reached = [&](int month, int day) {
+      return MonthsReached(MonthBit(month), day, reach, !event.allDay);
+    };
+    int64_t first = StartDayOf(event.start);
+    int64_t last = first;
+    uint16_t months = reached(event.start.month, event.start.day);
+    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_RDATE_PROPERTY)) {
+      const icaltimetype t = RdateOf(p);
+      if (icaltime_is_null_time(t)) continue;
+      first = std::min(first, StartDayOf(t));
+      last = std::max(last, StartDayOf(t));
+      months |= reached(t.month, t.day);
+    }
+    bool endless = false;
+    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY)) {
+      const icalrecurrencetype rule = icalproperty_get_rrule(p);
+      if (rule.count > 0 || icaltime_is_null_time(rule.until)) {
+        endless = true;
+      } else {
+        last = std::max(last, StartDayOf(rule.until));
+      }
+      const auto [ruleMonths, ruleDay] = MonthsOfYearlyRule(rule, event.start);
+      months |= MonthsReached(ruleMonths, ruleDay, reach, !event.allDay);
+    }
+    const int64_t margin = kMarginDays + 1;
+    return {calendar,       block,
+            first - margin, endless ? INT64_MAX / 2 : last + reach + margin,
+            months,         std::move(replaced)};
+  }
+
+  static uint16_t MonthBit(int month) {
+    return month >= 1 && month <= 12 ? static_cast<uint16_t>(1u << (month - 1)) : kEveryMonth;
+  }
+
+  // The months on which instances starting in `months`, on day `day` of
+  // theirs (0: any day), are shown: an instance of `reach` days runs into
+  // the months after, and a timed one is shown a day earlier or later in a
+  // zone behind or ahead of its own. Every month has at least 28 days.
+  static uint16_t MonthsReached(uint16_t months, int day, int64_t reach, bool timed) {
+    const int64_t lastDay = (day > 0 ? day : 31) + reach - 1 + (timed ? 1 : 0);
+    const int64_t after = (lastDay - 1) / 28;  // months after the start's
+    if (after >= 11) return kEveryMonth;
+    const int64_t before = timed && day <= 1 ? 1 : 0;
+    uint16_t reached = 0;
+    for (int m = 0; m < 12; ++m) {
+      if (!(months & (1u << m))) continue;
+      for (int64_t k = -before; k <= after; ++k) reached |= 1u << ((m + k + 12) % 12);
+    }
+    return reached;
+  }
+
+  // The months a rule's instances start in, and their day of the month (0:
+  // any), when it is a yearly rule of the Gregorian calendar that keeps to
+  // some months: those of BYMONTH, or DTSTART's when no BY part spreads it
+  // over the year; DTSTART's day when no BY part moves it within the month.
+  // Every month otherwise.
+  static std::pair<uint16_t, int> MonthsOfYearlyRule(const icalrecurrencetype& rule,
+                                                     const icaltimetype& start) {
+    const auto given = [](const short* list) { return list[0] != ICAL_RECURRENCE_ARRAY_MAX; };
+    if (rule.freq != ICAL_YEARLY_RECURRENCE || (rule.rscale && *rule.rscale) ||
+        given(rule.by_week_no) || given(rule.by_year_day)) {
+      return {kEveryMonth, 0};
+    }
+    const int day = given(rule.by_day) || given(rule.by_month_day) ? 0 : start.day;
+    if (given(rule.by_month)) {
+      uint16_t months = 0;
+      for (int i = 0; i < ICAL_BY_MONTH_SIZE && rule.by_month[i] != ICAL_RECURRENCE_ARRAY_MAX;
+           ++i) {
+        months |= MonthBit(rule.by_month[i]);
+      }
+      return {months, day};
+    }
+    if (day == 0) return {kEveryMonth, 0};
+    return {MonthBit(start.month), day};
+  }
+
+  // The months of the days from first to last.
+  static uint16_t MonthsOf(int64_t first, int64_t last) {
+    if (last - first >= 365) return kEveryMonth;
+    uint16_t months = 0;
+    const CivilDay from = DayOf(first);
+    const CivilDay to = DayOf(last);
+    for (int32_t year = from.year, month = from.month;;) {
+      months |= MonthBit(month);
+      if (year == to.year && month == to.month) break;
+      if (++month > 12) month = 1, ++year;
+    }
+    return months;
   }
 
   static bool SameWallClock(const icaltimetype& a, const icaltimetype& b) {
@@ -1041,15 +1390,22 @@ class Reader {
   bool Step(long steps, long& ruleSteps) {
     ruleSteps += steps;
     readSteps_ += steps;
-    if (++sinceClock_ == 256) InTime();
+    Tick();
     return ruleSteps < limits_.ruleSteps && readSteps_ < limits_.readSteps;
   }
 
-  // Throws once the reading has had its time.
+  // InTime every 256th time: the processor's clock is a system call.
+  void Tick() {
+    if (++sinceClock_ >= 256) InTime();
+  }
+
+  // Throws once the reading has had its time, or is told to stop.
   void InTime() {
     sinceClock_ = 0;
+    if (stop_ && stop_->load(std::memory_order_relaxed)) {
+      throw EventsError(name_ + ": reading stopped");
+    }
     if (ThreadSeconds() > deadline_) {
-      outOfTime_ = true;
       throw EventsError(name_ + ": working out its events takes more than " +
                         std::to_string(static_cast<int>(limits_.seconds)) +
                         " seconds, more than a reading may take");
@@ -1076,9 +1432,27 @@ class Reader {
     return end;
   }
 
+  // The day a date-time UNTIL names for an all-day series: Exchange ends a
+  // series on 24 September in London with 20200923T230000Z, the 24th's
+  // midnight there. A time in UTC is read in the calendar's own zone, else
+  // in the display zone; any other as the day it writes.
+  icaltimetype UntilDay(icaltimetype until) {
+    if (icaltime_is_utc(until)) {
+      icaltimezone* own = OwnZone();
+      until = icaltime_convert_to_zone(until, own ? own : display_);
+    }
+    until.is_date = 1;
+    until.hour = until.minute = until.second = 0;
+    until.zone = nullptr;
+    return until;
+  }
+
   template <typename Consider>
   void ExpandRule(const Event& event, icalrecurrencetype rule, Consider& consider) {
     if (readSteps_ >= limits_.readSteps) return;
+    if (event.start.is_date && !icaltime_is_null_time(rule.until) && !rule.until.is_date) {
+      rule.until = UntilDay(rule.until);
+    }
     rule.until = UntilThePages(rule, event.start);
     const int64_t startDay = StartDayOf(event.start);
     const int64_t reach = event.allDay ? event.days : event.seconds / kSecondsPerDay + 1;
@@ -1269,19 +1643,29 @@ class Reader {
     return Later(start, steps * period);
   }
 
+  const ReadOptions options_;
   const ReadLimits limits_;
-  const double deadline_;
+  icaltimezone* const display_;
+  const std::atomic<bool>* stop_;
+  double deadline_ = 0;
   int sinceClock_ = 0;
-  bool outOfTime_ = false;
   long readSteps_ = 0;
   long zoneLines_ = 0;
   long zoneChanges_ = 0;
   int zoneYear_ = kLastZoneYear;
+  const std::vector<EventSource>* sources_ = nullptr;
+  // The source and calendar being read.
+  std::size_t source_ = 0;
   std::string name_;
   Text text_;
-  std::unordered_map<std::string, FileZone> fileZones_;
+  Calendar* calendar_ = nullptr;
+  std::deque<Calendar> calendars_;
   std::unordered_map<std::string, icaltimezone*> builtinZones_;
-  icaltimezone* display_ = nullptr;
+  std::deque<Single> singles_;  // no doubling on growth, as in CalendarBlocks
+  int64_t longestSingle_ = 0;
+  std::deque<Recurring> recurring_;
+  SkippedEvents skipped_;
+  // The days asked for, and the events on them.
   int64_t firstDay_;
   int64_t lastDay_;
   long eventDays_ = 0;
@@ -1290,9 +1674,16 @@ class Reader {
 
 }  // namespace
 
+std::unique_ptr<EventsIndex> IndexEventSources(const std::vector<EventSource>& sources,
+                                               const std::string& zone,
+                                               const ReadOptions& options) {
+  return std::make_unique<Index>(sources, zone, options);
+}
+
 EventsByDay ReadEventSources(const std::vector<EventSource>& sources, const std::string& zone,
                              CivilDay first, CivilDay last, ReadLimits limits) {
-  Reader reader(zone, first, last, limits);
-  for (const EventSource& source : sources) reader.Read(source);
-  return reader.Take();
+  ReadOptions options;
+  options.limits = limits;
+  options.pages = DaySpan{first, last};
+  return IndexEventSources(sources, zone, options)->Days(first, last);
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Reads iCalendar (RFC 5545) text with libical: each VEVENT's instances on
-// the days from first to last, in the display zone.
+// the days of the pages asked for, in the display zone.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,10 +67,39 @@ struct ReadLimits {
   double seconds = kMaxReadSeconds;
 };
 
-// Every VEVENT of every source with an instance on a day from first to last
-// (both included), times shown in zone (a name of the zone database, or
-// "UTC"). Throws EventsError naming the source and the line for text that
-// is not iCalendar, is malformed or holds more than the bounds above, and
-// for a zone the database does not have.
+// How a reading goes besides its bounds.
+struct ReadOptions {
+  ReadLimits limits = {};
+  // The pages, when they are known before the reading (the renderer's): each
+  // event is then worked out for all of them at once, as it is read, and the
+  // index answers for their days alone. Without them (the window's), the
+  // index keeps where each event is and what days it can reach, and works
+  // out only the events that can reach the days asked for.
+  std::optional<DaySpan> pages = std::nullopt;
+  // The zone database's name for a Windows zone name ("W. Europe Standard
+  // Time" is "Europe/Berlin"), or "": a TZID that names neither a VTIMEZONE
+  // of its file nor a zone of the database is looked up here. Null: such
+  // a TZID is an unknown zone.
+  std::string (*windowsZone)(const std::string& name) = nullptr;
+  // Set from another thread, it ends the reading with an EventsError; it is
+  // not looked at once the index is made.
+  const std::atomic<bool>* stop = nullptr;
+};
+
+// Every VEVENT of every source, times shown in zone (a name of the zone
+// database, or "UTC"). An event with a line that cannot be read (not
+// NAME:VALUE, a start or rule libical cannot read, a day that does not
+// exist) is left out and listed in the index's Skipped(). Throws
+// EventsError naming the source and the line for text that is not
+// iCalendar, is cut off or badly nested, holds more than the bounds above,
+// and for a zone the database does not have. The sources must outlive the
+// index: it reads their text again for the events it works out later.
+std::unique_ptr<EventsIndex> IndexEventSources(const std::vector<EventSource>& sources,
+                                               const std::string& zone,
+                                               const ReadOptions& options = {});
+
+// The events of every source with an instance on a day from first to last
+// (both included), as IndexEventSources with those days as the pages; the
+// events it skipped are not told.
 EventsByDay ReadEventSources(const std::vector<EventSource>& sources, const std::string& zone,
                              CivilDay first, CivilDay last, ReadLimits limits = {});

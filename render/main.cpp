@@ -25,7 +25,7 @@
 #include "calendar_page.h"
 #include "month_page.h"
 #include "event_files.h"
-#include "events_loader.h"
+#include "day_lines.h"
 #include "image_canvas.h"
 #include "module_loader.h"
 #include "file_formats.h"
@@ -190,15 +190,15 @@ std::vector<Month> MonthsOf(const RenderRequest& request) {
   return months;
 }
 
-// The events the pages show: none without --events.
-EventsByDay runEvents;
+// The days' lines the pages show: none without --events.
+DayLines runLines;
 // How every page of the run looks.
 PageOptions runOptions;
 
 // What the run's page of month shows.
 MonthPage PageFor(const Month& month) {
   MonthPage page{month.year, month.month, runOptions};
-  if (!runEvents.empty()) page.days = MonthEventLines(runEvents, month.year, month.month);
+  page.days = runLines.Month(month.year, month.month);
   return page;
 }
 
@@ -206,9 +206,9 @@ MonthPage PageFor(const Month& month) {
 YearSheet YearSheetFor(const RenderRequest& request, int32_t year) {
   YearSheet sheet = SheetOf(request, year);
   sheet.options = runOptions;
-  if (!runEvents.empty()) {
+  if (runLines.HasCalendars()) {
     for (int month = sheet.firstMonth; month <= sheet.lastMonth; ++month) {
-      sheet.months.push_back(MonthSheetLines(runEvents, year, month));
+      sheet.months.push_back(runLines.SheetMonth(year, month));
     }
   }
   return sheet;
@@ -341,14 +341,18 @@ int Run(int argc, char** argv, const StandardStreams& streams) {
   }
 
   // Events are read before anything is drawn: a bad file writes nothing.
+  // Each event is worked out once, for all the pages of the run; the events
+  // left out for a bad line are told, and the rest drawn.
   const SharedSettings& shared = request.shared;
   if (!shared.eventFiles.empty()) {
     const CivilDay first{request.firstYear, request.firstMonth, 1};
     const CivilDay last{request.lastYear, request.lastMonth,
                         CalendarEngine::ForMonth(request.lastYear, request.lastMonth)
                             .MonthDays.at(request.lastMonth)};
-    runEvents = ReadEvents(shared.eventFiles,
-                           shared.timeZone.empty() ? LocalTimeZone() : shared.timeZone, first, last);
+    runLines = DayLines::Read(shared.eventFiles,
+                              shared.timeZone.empty() ? LocalTimeZone() : shared.timeZone,
+                              {DaySpan{first, last}});
+    for (const std::string& skipped : runLines.Skipped()) Complain(skipped);
   }
   CheckPageFiles(request);
 

@@ -20,12 +20,18 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "bmp_file.h"
+#include "day_lines.h"
 #include "event_files.h"
-#include "events_loader.h"
 #include "painter_canvas.h"
 #include "printing.h"
 #include "text_to_integer.h"
@@ -113,7 +119,10 @@ TForm1::TForm1(QWidget* parent)
   new AutoSize(*this, kMargins);  // a child of the window, which owns it
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  StopMonthWork();
+  StopEventsLoad();
+}
 
 void TForm1::CreateControls() {
   auto* client = new QWidget(this);
@@ -313,37 +322,261 @@ void TForm1::BuildCalendar() {
 
 void TForm1::SetPageOptions(const PageOptions& options) { pageOptions_ = options; }
 
-void TForm1::LoadEvents(const std::vector<std::string>& files, const std::string& zone) {
-  try {
-    std::vector<EventSource> sources = ReadEventFiles(files);
-    // Read once through, so a bad file is told now and not at the first page.
-    EventsOf(sources, zone, {2000, 1, 1}, {2000, 1, 1});
-    eventSources_ = std::move(sources);
-    eventZone_ = zone;
-  } catch (const EventsError& error) {
-    HandleError(QString::fromStdString(error.what()));
+// Waits for a thread's work to finish, as long as it is worth waiting when
+// the window goes: the work looks at its stop between its steps, and a wait
+// for a file's bytes ends with it; only a read the system itself holds up (a
+// disk that does not answer) can keep it longer, and it is then left to end
+// with the program.
+template <class Work>
+void EndThread(const std::shared_ptr<Work>& work) {
+  std::unique_lock<std::mutex> lock(work->mutex);
+  if (work->done.wait_for(lock, std::chrono::seconds(2), [&] { return work->finished; })) {
+    lock.unlock();
+    work->thread.join();
+  } else {
+    lock.unlock();
+    work->thread.detach();
   }
+}
+
+// A reading of the events files under way, shared by the window and the
+// thread that reads: the window may go (and stop it) before it ends.
+struct TForm1::EventsLoad {
+  ReadingStop stop;
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  bool abandoned = false;  // the window has gone: nothing is handed back
+  std::thread thread;
+};
+
+// A month's events being worked out, shared the same way: the month a page
+// asked for, or the neighbours of the page shown (their lines are kept by
+// DayLines, and their faults told only when a page asks for them).
+struct TForm1::MonthWork {
+  std::vector<CivilDay> months;  // the first one's lines are handed back
+  bool asked;
+  std::shared_ptr<DayLines> lines;
+  std::atomic<bool> stop{false};
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  bool abandoned = false;
+  std::vector<DayEventLines> days;
+  std::string error;
+  std::thread thread;
+};
+
+void TForm1::LoadEvents(const std::vector<std::string>& files, const std::string& zone,
+                        double waitSeconds) {
+  StopMonthWork();
+  StopEventsLoad();
+  eventFiles_ = files;
+  eventZone_ = zone;
+  eventsWait_ = waitSeconds;
+  dayLines_.reset();
+  StartEventsLoad();
+}
+
+void TForm1::StartEventsLoad() {
+  eventStamps_ = FileStamps(eventFiles_);
+  auto load = std::make_shared<EventsLoad>();
+  load->thread =
+      std::thread([this, load, files = eventFiles_, zone = eventZone_, wait = eventsWait_] {
+        auto lines = std::make_shared<DayLines>();
+        std::string error;
+        try {
+          *lines = DayLines::Read(files, zone, {std::nullopt, {wait, &load->stop}});
+        } catch (const std::exception& e) {
+          error = e.what();
+        }
+        const std::lock_guard<std::mutex> lock(load->mutex);
+        load->finished = true;
+        load->done.notify_all();
+        if (load->abandoned) return;
+        // Handed to the window's thread; Qt drops the call if the window goes first.
+        QMetaObject::invokeMethod(
+            this, [this, lines, error] { EventsLoaded(std::move(*lines), error); },
+            Qt::QueuedConnection);
+      });
+  eventsLoad_ = std::move(load);
+}
+
+void TForm1::EventsLoaded(DayLines lines, const std::string& error) {
+  eventsLoad_->thread.join();
+  eventsLoad_.reset();
+  dayLines_ = std::make_shared<DayLines>(std::move(lines));
+  std::string told = error;
+  for (const std::string& skipped : dayLines_->Skipped())
+    told += (told.empty() ? "" : "\n") + skipped;
+  if (!told.empty()) HandleError(QString::fromStdString(told));
+  // A page shown while the files were read gets their events now.
+  // (Called from Qt's event loop, which must not see an exception.)
+  if (PageShown()) {
+    try {
+      shown_.days = EventDays(shown_.year, shown_.month);
+      DrawShownPage();
+    } catch (const std::exception& drawing) {
+      HandleError(QString::fromStdString(drawing.what()));
+    }
+  }
+}
+
+void TForm1::StopEventsLoad() {
+  if (!eventsLoad_) return;
+  const std::shared_ptr<EventsLoad> load = std::move(eventsLoad_);
+  {
+    const std::lock_guard<std::mutex> lock(load->mutex);
+    load->abandoned = true;
+  }
+  load->stop.Stop();
+  EndThread(load);
+}
+
+bool TForm1::PageShown() const {
+  return Image1->isVisibleTo(this) && !Image1->Picture().isNull();
+}
+
+std::vector<DayEventLines> TForm1::EventDays(int32_t year, int month) {
+  eventsPending_ = false;
+  // A file changed since it was read is read again, off the window's thread;
+  // until then the page shows what was read before.
+  if (!eventFiles_.empty() && !eventsLoad_ && FileStamps(eventFiles_) != eventStamps_) {
+    StartEventsLoad();
+  }
+  if (!dayLines_ || !dayLines_->HasCalendars()) return {};
+  // Work under way (most often the neighbours of the last page) is waited
+  // for as a page's own would be.
+  if (monthWork_) {
+    if (!AwaitMonthWork()) {
+      eventsPending_ = true;
+      return {};
+    }
+    const CivilDay worked = monthWork_->months.front();
+    std::vector<DayEventLines> days = TakeMonthWork();
+    if (worked.year == year && worked.month == month) return days;
+  }
+  if (std::optional<std::vector<DayEventLines>> kept = dayLines_->Kept(year, month)) return *kept;
+  StartMonthWork({{year, month, 1}}, true);
+  if (!AwaitMonthWork()) {
+    eventsPending_ = true;
+    return {};
+  }
+  return TakeMonthWork();
+}
+
+bool TForm1::AwaitMonthWork() {
+  std::unique_lock<std::mutex> lock(monthWork_->mutex);
+  return monthWork_->done.wait_for(lock, std::chrono::milliseconds(kMonthWaitMilliseconds),
+                                   [&] { return monthWork_->finished; });
+}
+
+void TForm1::StartMonthWork(std::vector<CivilDay> months, bool asked) {
+  auto work = std::make_shared<MonthWork>();
+  work->months = std::move(months);
+  work->asked = asked;
+  work->lines = dayLines_;
+  // Only this thread uses the calendars until the window has taken its work.
+  work->thread = std::thread([this, work] {
+    std::vector<DayEventLines> days;
+    std::string error;
+    try {
+      for (const CivilDay& month : work->months) {
+        std::vector<DayEventLines> lines = work->lines->Month(month.year, month.month, &work->stop);
+        if (days.empty()) days = std::move(lines);
+      }
+    } catch (const std::exception& e) {
+      if (work->asked) error = e.what();
+    }
+    const std::lock_guard<std::mutex> lock(work->mutex);
+    work->days = std::move(days);
+    work->error = error;
+    work->finished = true;
+    work->done.notify_all();
+    if (work->abandoned) return;
+    QMetaObject::invokeMethod(
+        this, [this, work] { MonthWorkedOut(work); }, Qt::QueuedConnection);
+  });
+  monthWork_ = std::move(work);
+}
+
+void TForm1::PrepareNeighbours() {
+  if (!dayLines_ || !dayLines_->HasCalendars() || monthWork_ || eventsLoad_) return;
+  const int32_t year = shown_.year;
+  const int month = shown_.month;
+  std::vector<CivilDay> months;
+  // Not past the years a page can show.
+  if (month < 12) {
+    months.push_back({year, month + 1, 1});
+  } else if (year < std::numeric_limits<int32_t>::max()) {
+    months.push_back({year + 1, 1, 1});
+  }
+  if (month > 1) {
+    months.push_back({year, month - 1, 1});
+  } else if (year > std::numeric_limits<int32_t>::min()) {
+    months.push_back({year - 1, 12, 1});
+  }
+  std::erase_if(months, [&](const CivilDay& m) { return dayLines_->Kept(m.year, m.month).has_value(); });
+  if (!months.empty()) StartMonthWork(std::move(months), false);
+}
+
+std::vector<DayEventLines> TForm1::TakeMonthWork() {
+  const std::shared_ptr<MonthWork> work = std::move(monthWork_);
+  work->thread.join();
+  if (!work->error.empty()) HandleError(QString::fromStdString(work->error));
+  return std::move(work->days);
+}
+
+void TForm1::MonthWorkedOut(const std::shared_ptr<MonthWork>& work) {
+  if (work != monthWork_) return;  // taken already, by the page that waited for it
+  // (Called from Qt's event loop, which must not see an exception.)
+  try {
+    std::vector<DayEventLines> days = TakeMonthWork();
+    if (!PageShown()) return;
+    // The page gets its events; or, if it has changed meanwhile (another
+    // month, or calendars read again), the events of the one it shows now.
+    const CivilDay worked = work->months.front();
+    const bool current = work->asked && work->lines == dayLines_ && shown_.year == worked.year &&
+                         shown_.month == worked.month;
+    if (!current && !eventsPending_) return;
+    shown_.days = current ? std::move(days) : EventDays(shown_.year, shown_.month);
+    if (current) eventsPending_ = false;
+    DrawShownPage();
+    PrepareNeighbours();
+  } catch (const std::exception& drawing) {
+    HandleError(QString::fromStdString(drawing.what()));
+  }
+}
+
+void TForm1::StopMonthWork() {
+  if (!monthWork_) return;
+  const std::shared_ptr<MonthWork> work = std::move(monthWork_);
+  {
+    const std::lock_guard<std::mutex> lock(work->mutex);
+    work->abandoned = true;
+  }
+  work->stop = true;
+  EndThread(work);
 }
 
 void TForm1::ShowMonthPage() {
   // For the screen the window is on: one pixel of the picture to each of the
   // screen's, so the page is as sharp as the text around it.
   pageCanvas_.SetScale(Image1->devicePixelRatioF());
-  const bool events = !eventSources_.empty();
   shown_ = MonthPage{TargetYear, TargetMonth, pageOptions_};
-  if (events) {
-    const CivilDay first{TargetYear, TargetMonth, 1};
-    const CivilDay last{TargetYear, TargetMonth, MonthDays.at(TargetMonth)};
-    shown_.days =
-        MonthEventLines(EventsOf(eventSources_, eventZone_, first, last), TargetYear, TargetMonth);
-  }
+  shown_.days = EventDays(TargetYear, TargetMonth);
+  DrawShownPage();
+  PrepareNeighbours();
+}
+
+void TForm1::DrawShownPage() {
   const DrawnPage drawn = DrawMonth(shown_, pageCanvas_);
   ShowCanvas();
   // The title as the page shows it, for those who cannot see the page, and
   // with events how many it shows.
   QString description =
       QStringLiteral("%1, %2").arg(kPageAccessibleName, QString::fromStdString(drawn.title));
-  if (events) {
+  if (dayLines_ && dayLines_->HasCalendars() && !eventsPending_) {
     description += drawn.eventCount == 1 ? QStringLiteral(", 1 event")
                                          : QStringLiteral(", %1 events").arg(drawn.eventCount);
   }

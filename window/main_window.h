@@ -17,7 +17,7 @@
 
 #include "auto_size.h"
 #include "calendar_engine.h"
-#include "event_types.h"
+#include "day_lines.h"
 #include "image_canvas.h"
 #include "month_page.h"
 #include "picture_box.h"
@@ -91,10 +91,28 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // first weekday, week numbers, language).
   void SetPageOptions(const PageOptions& options);
 
-  // Reads the events files (--events) for every page the window draws, times
-  // shown in zone. A file that cannot be read, or is not iCalendar, goes to
-  // the error handler, and the window carries on without events.
-  void LoadEvents(const std::vector<std::string>& files, const std::string& zone);
+  // How long the window waits for its calendar files' bytes (a FIFO nobody
+  // writes, a slow writer) before it goes on without them; working their
+  // events out has its own bound (kMaxReadSeconds).
+  static constexpr double kEventsWaitSeconds = 10;
+  // How long a page waits for its month's events to be worked out; a month
+  // that takes longer (a calendar of many thousand rules) is shown at once
+  // without them, and gets them when they are ready.
+  static constexpr int kMonthWaitMilliseconds = 50;
+
+  // Reads the events files (--events) for the pages the window draws, times
+  // shown in zone: off the window's thread, so that it answers and paints
+  // meanwhile; pages shown before the reading ends get their events when it
+  // does. Each file is read and indexed once, and again only when it has
+  // changed by the time a page is shown. A file that cannot be read (or not
+  // within waitSeconds), or is not iCalendar, goes to the error handler, and
+  // the window carries on without events; events left out for a bad line are
+  // told there once, and the rest shown.
+  void LoadEvents(const std::vector<std::string>& files, const std::string& zone,
+                  double waitSeconds = kEventsWaitSeconds);
+  // Whether the events files are being read, or a month's events worked out.
+  bool EventsLoading() const { return eventsLoad_ != nullptr; }
+  bool MonthWorking() const { return monthWork_ != nullptr; }
 
   // Runs one command; an exception it throws ends the command and its
   // message goes to the error handler. Qt's event loop must not see it.
@@ -135,6 +153,32 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   void BuildCalendar();
   // The month the engine has worked out, drawn with its events and shown.
   void ShowMonthPage();
+  // shown_ drawn and handed to the picture box, and described.
+  void DrawShownPage();
+  // The events' lines of month of year, the calendars read again first if
+  // they have changed: as soon as they are worked out, within
+  // kMonthWaitMilliseconds; else none for now (eventsPending_), and the page
+  // gets them when they are ready. None when they cannot be worked out (told).
+  std::vector<DayEventLines> EventDays(int32_t year, int month);
+  // Whether the window shows a page (not the fields).
+  bool PageShown() const;
+  // Reading the events files off the window's thread, its end, and stopping it.
+  struct EventsLoad;
+  void StartEventsLoad();
+  void EventsLoaded(DayLines lines, const std::string& error);
+  void StopEventsLoad();
+  // Working a month's events out off the window's thread, taking what it
+  // found (its fault told), its end, and stopping it.
+  struct MonthWork;
+  void StartMonthWork(std::vector<CivilDay> months, bool asked);
+  // Whether the month work under way finishes within kMonthWaitMilliseconds.
+  bool AwaitMonthWork();
+  std::vector<DayEventLines> TakeMonthWork();
+  // The months before and after the page shown, worked out while the window
+  // is idle: paging through a calendar finds them ready.
+  void PrepareNeighbours();
+  void MonthWorkedOut(const std::shared_ptr<MonthWork>& work);
+  void StopMonthWork();
   // The shown page drawn again for the picture box's current device-pixel ratio.
   void RedrawPage();
   // The canvas's page, handed to the picture box at the ratio it was drawn for.
@@ -152,9 +196,16 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   std::unique_ptr<QPrinter> printer_;
   bool placed_ = false;
   bool pagePrepared_ = false;
-  // The events files as read, and their zone; empty without --events.
-  std::vector<EventSource> eventSources_;
+  // The events files, their zone and stamps when last read; empty without
+  // --events. Their lines, once read.
+  std::vector<std::string> eventFiles_;
   std::string eventZone_;
+  double eventsWait_ = kEventsWaitSeconds;
+  std::vector<FileStamp> eventStamps_;
+  std::shared_ptr<DayLines> dayLines_;     // shared with a month being worked out
+  std::shared_ptr<EventsLoad> eventsLoad_;  // while the files are read
+  std::shared_ptr<MonthWork> monthWork_;    // while a month's events are worked out
+  bool eventsPending_ = false;              // the page shown waits for its events
 };
 
 // The desktop entry the program is installed under; the window system ties

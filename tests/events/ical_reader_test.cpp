@@ -90,6 +90,36 @@ std::string Outcome(const std::function<EventsByDay()>& read) {
   }
 }
 
+// A reading as the programs make it: Windows zone names known (through
+// Qt), the pages first..last known first, and the events it skipped told.
+struct Reading {
+  std::string days;  // DaysText
+  std::vector<std::string> skipped;
+};
+
+Reading ReadAsPrograms(const std::vector<EventSource>& sources, const std::string& zone,
+                       CivilDay first, CivilDay last, ReadLimits limits = {}) {
+  ReadOptions options;
+  options.limits = limits;
+  options.pages = DaySpan{first, last};
+  options.windowsZone = ZoneOfWindowsName;
+  const std::unique_ptr<EventsIndex> index = IndexEventSources(sources, zone, options);
+  return {DaysText(index->Days(first, last)), index->Skipped().Lines()};
+}
+
+// The outcome of such a reading: its days, then each line it has to tell;
+// or "error: " and the message.
+std::string OutcomeWithSkipped(const std::vector<EventSource>& sources, const std::string& zone,
+                               CivilDay first, CivilDay last, ReadLimits limits = {}) {
+  try {
+    Reading reading = ReadAsPrograms(sources, zone, first, last, limits);
+    for (const std::string& line : reading.skipped) reading.days += "\n" + line;
+    return reading.days;
+  } catch (const EventsError& error) {
+    return std::string("error: ") + error.what();
+  }
+}
+
 // A child that has not finished after this long is killed: hundreds of times
 // what any reading below takes, so it stands for a reading that hangs.
 constexpr unsigned kHangSeconds = 20;
@@ -423,40 +453,11 @@ const BadCase kBad[] = {
      "bad.ics:5: END:VCALENDAR where END:VEVENT (for line 3) was due"},
     {"CalendarNeverEnded", kHead + "BEGIN:VEVENT\nDTSTART:20270101T100000Z\nEND:VEVENT\n",
      "bad.ics:1: BEGIN:VCALENDAR is never ended"},
-    {"LineWithoutColon", kHead + "BEGIN:VEVENT\nDTSTART 20270101\nEND:VEVENT\nEND:VCALENDAR\n",
-     "bad.ics:4: not a NAME:VALUE line"},
-    {"BadStart", kHead + "BEGIN:VEVENT\nSUMMARY:x\nDTSTART:tomorrow\nEND:VEVENT\nEND:VCALENDAR\n",
-     "bad.ics:5: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
-    {"NoThirteenthMonth", kHead + "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20271301\nEND:VEVENT\nEND:VCALENDAR\n",
-     "bad.ics:4: DTSTART names no real day or time: '20271301'"},
-    {"NoHour25", kHead + "BEGIN:VEVENT\nDTSTART:20270101T100000\nDTEND:20270101T250000\nEND:VEVENT\nEND:VCALENDAR\n",
-     "bad.ics:5: DTEND names no real day or time: '20270101T250000'"},
-    {"BadRule", kHead + "BEGIN:VEVENT\nDTSTART:20270101T100000Z\nRRULE:FREQ=FORTNIGHTLY\nEND:VEVENT\nEND:VCALENDAR\n",
-     "bad.ics:5: Can't parse as RECUR value in RRULE property"},
-    {"NoStart", kHead + "BEGIN:VEVENT\nSUMMARY:x\nEND:VEVENT\nEND:VCALENDAR\n",
-     "bad.ics:3: an event without DTSTART"},
-    {"SecondEventBad", kHead + "BEGIN:VEVENT\nDTSTART:20270101T100000Z\nEND:VEVENT\n"
-     "BEGIN:VEVENT\nDTEND:20270101T100000Z\nEND:VEVENT\nEND:VCALENDAR\n",
-     "bad.ics:6: an event without DTSTART"},
-    {"NulByte", kHead + std::string("BEGIN:VEVENT\nSUMMARY:a\0b\n", 23) + "END:VEVENT\nEND:VCALENDAR\n",
-     "bad.ics:4: a NUL byte"},
-    // The line of a fault inside an event, when other components wrap it or
-    // sit inside it: these were reported at another event's line or at the
-    // event's BEGIN.
-    {"EventAfterAnEventInsideAnotherComponent",
-     kHead + "BEGIN:X-WRAPPER\nBEGIN:VEVENT\nDTSTART:20270101T100000Z\nEND:VEVENT\nEND:X-WRAPPER\n" + kBadStart +
-     "END:VCALENDAR\n",
-     "bad.ics:10: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
-    {"StartOfAComponentInsideTheEventFirst",
-     kHead + "BEGIN:VEVENT\nBEGIN:X-PART\nDTSTART:20270101T100000Z\nEND:X-PART\nDTSTART:tomorrow\n"
-     "END:VEVENT\nEND:VCALENDAR\n",
-     "bad.ics:7: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
-    {"FoldedInsideTheName", kHead + "BEGIN:VEVENT\nSUMMARY:x\nDTST\n ART:tomorrow\nEND:VEVENT\nEND:VCALENDAR\n",
-     "bad.ics:5: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
-    // Old Macs end lines with CR alone.
-    {"CarriageReturnLineEnds", "BEGIN:VCALENDAR\rVERSION:2.0\rBEGIN:VEVENT\rSUMMARY:x\rDTSTART:tomorrow\r"
-     "END:VEVENT\rEND:VCALENDAR\r",
-     "bad.ics:5: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
+    // Outside an event, a line that cannot be read is not one event's loss.
+    {"LineWithoutColonOutsideAnEvent", kHead + "X-WR-CALNAME Holidays\nEND:VCALENDAR\n",
+     "bad.ics:3: not a NAME:VALUE line"},
+    {"NulByteOutsideAnEvent", kHead + std::string("X-WR-CALNAME:a\0b\n", 17) + "END:VCALENDAR\n",
+     "bad.ics:3: a NUL byte"},
     // UTF-16 is named as such, not as the NUL bytes it is full of.
     {"Utf16LittleEndian", Utf16(kHead + kBadStart + "END:VCALENDAR\n", false, true),
      "bad.ics: UTF-16 text; save the calendar as UTF-8"},
@@ -464,14 +465,6 @@ const BadCase kBad[] = {
      "bad.ics: UTF-16 text; save the calendar as UTF-8"},
     {"Utf16WithoutByteOrderMark", Utf16(kHead + kBadStart + "END:VCALENDAR\n", false, false),
      "bad.ics: UTF-16 text; save the calendar as UTF-8"},
-    // libical repeats nothing in year 0 right: a daily rule from 1 January
-    // of year 0 gave that day and then nothing until year 1 began.
-    {"RuleFromYearZero", kHead + "BEGIN:VEVENT\nDTSTART;VALUE=DATE:00000101\nRRULE:FREQ=DAILY\nEND:VEVENT\n"
-     "END:VCALENDAR\n",
-     "bad.ics:5: RRULE from a DTSTART in year 0, which cannot be repeated; rules must start in year 1 or later"},
-    {"CountFromYearZero", kHead + "BEGIN:VEVENT\nRRULE:FREQ=DAILY;COUNT=100\nDTSTART:00001231T120000Z\nEND:VEVENT\n"
-     "END:VCALENDAR\n",
-     "bad.ics:4: RRULE from a DTSTART in year 0, which cannot be repeated; rules must start in year 1 or later"},
     // What one event may hold, so that libical's copy of it stays small.
     {"EventWithTooManyDates", kHead + "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20270101\nRDATE;VALUE=DATE:" +
      Repeated("20270102,", 5000) + "20270103\nEND:VEVENT\nEND:VCALENDAR\n",
@@ -496,6 +489,314 @@ TEST_P(BadInput, SaysWhereAndWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, BadInput, testing::ValuesIn(kBad),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- An event with a line that cannot be read is left out, and told -------
+
+struct SkippedCase {
+  const char* name;
+  std::string events;  // from line 3 of the calendar, before a good event
+  std::string told;    // the one line told
+};
+
+// An event on 12 March 2027 after each case's events: it is still drawn.
+const std::string kGood = Event("DTSTART;VALUE=DATE:20270312\nSUMMARY:Good\n");
+
+// clang-format off
+const SkippedCase kSkipped[] = {
+    // A line of a description that lost its fold (real feeds have them):
+    // the whole calendar was refused for it.
+    {"StrayLineInDescription", "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20270310\nSUMMARY:Party\n"
+     "DESCRIPTION:Bring food\nand drinks\nEND:VEVENT\n",
+     "bad.ics:7: not a NAME:VALUE line: 'and drinks' (event skipped)"},
+    {"NoThirtiethOfFebruary", "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20270230\nSUMMARY:Never\nEND:VEVENT\n",
+     "bad.ics:4: DTSTART names no real day or time: '20270230' (event skipped)"},
+    {"LineWithoutColon", "BEGIN:VEVENT\nDTSTART 20270101\nEND:VEVENT\n",
+     "bad.ics:4: not a NAME:VALUE line: 'DTSTART 20270101' (event skipped)"},
+    {"BadStart", kBadStart,
+     "bad.ics:5: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow' (event skipped)"},
+    {"NoThirteenthMonth", "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20271301\nEND:VEVENT\n",
+     "bad.ics:4: DTSTART names no real day or time: '20271301' (event skipped)"},
+    {"NoHour25", "BEGIN:VEVENT\nDTSTART:20270101T100000\nDTEND:20270101T250000\nEND:VEVENT\n",
+     "bad.ics:5: DTEND names no real day or time: '20270101T250000' (event skipped)"},
+    {"BadRule", "BEGIN:VEVENT\nDTSTART:20270101T100000Z\nRRULE:FREQ=FORTNIGHTLY\nEND:VEVENT\n",
+     "bad.ics:5: Can't parse as RECUR value in RRULE property: 'FREQ=FORTNIGHTLY' (event skipped)"},
+    {"NoStart", "BEGIN:VEVENT\nSUMMARY:x\nEND:VEVENT\n", "bad.ics:3: an event without DTSTART (event skipped)"},
+    {"SecondEventBad", "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20270311\nSUMMARY:First\nEND:VEVENT\n"
+     "BEGIN:VEVENT\nDTEND:20270101T100000Z\nEND:VEVENT\n",
+     "bad.ics:7: an event without DTSTART (event skipped)"},
+    {"NulByte", std::string("BEGIN:VEVENT\nSUMMARY:a\0b\n", 25) + "END:VEVENT\n",
+     "bad.ics:4: a NUL byte, which iCalendar text cannot hold (event skipped)"},
+    // The line of a fault inside an event, when other components wrap it or
+    // sit inside it: these were reported at another event's line or at the
+    // event's BEGIN.
+    {"EventAfterAnEventInsideAnotherComponent",
+     "BEGIN:X-WRAPPER\nBEGIN:VEVENT\nDTSTART:20270101T100000Z\nEND:VEVENT\nEND:X-WRAPPER\n" + kBadStart,
+     "bad.ics:10: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow' (event skipped)"},
+    {"StartOfAComponentInsideTheEventFirst",
+     "BEGIN:VEVENT\nBEGIN:X-PART\nDTSTART:20270101T100000Z\nEND:X-PART\nDTSTART:tomorrow\nEND:VEVENT\n",
+     "bad.ics:7: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow' (event skipped)"},
+    {"FoldedInsideTheName", "BEGIN:VEVENT\nSUMMARY:x\nDTST\n ART:tomorrow\nEND:VEVENT\n",
+     "bad.ics:5: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow' (event skipped)"},
+    // libical repeats nothing in year 0 right: a daily rule from 1 January
+    // of year 0 gave that day and then nothing until year 1 began.
+    {"RuleFromYearZero", "BEGIN:VEVENT\nDTSTART;VALUE=DATE:00000101\nRRULE:FREQ=DAILY\nEND:VEVENT\n",
+     "bad.ics:5: RRULE from a DTSTART in year 0, which cannot be repeated; rules must start in year 1 "
+     "or later (event skipped)"},
+    {"CountFromYearZero", "BEGIN:VEVENT\nRRULE:FREQ=DAILY;COUNT=100\nDTSTART:00001231T120000Z\nEND:VEVENT\n",
+     "bad.ics:4: RRULE from a DTSTART in year 0, which cannot be repeated; rules must start in year 1 "
+     "or later (event skipped)"},
+    // An override that cannot be read leaves its instance to the series.
+    {"BadOverride", "BEGIN:VEVENT\nUID:s\nDTSTART;VALUE=DATE:20270305\nRRULE:FREQ=WEEKLY;COUNT=2\n"
+     "SUMMARY:Series\nEND:VEVENT\nBEGIN:VEVENT\nUID:s\nRECURRENCE-ID;VALUE=DATE:20270305\n"
+     "DTSTART;VALUE=DATE:20270230\nEND:VEVENT\n",
+     "bad.ics:12: DTSTART names no real day or time: '20270230' (event skipped)"},
+};
+// clang-format on
+
+class Skipped : public testing::TestWithParam<SkippedCase> {};
+
+TEST_P(Skipped, TheEventIsToldAndTheRestDrawn) {
+  const SkippedCase& c = GetParam();
+  const std::string text = Calendar(c.events + kGood);
+  KeepAsFuzzSeed(c.name, text);
+  const Reading reading = ReadAsPrograms({{"bad.ics", text}}, "UTC", {2027, 3, 1}, {2027, 3, 31});
+  EXPECT_EQ(reading.skipped, std::vector<std::string>{c.told});
+  // The first event of SecondEventBad and the series of BadOverride (5 and
+  // 12 March) are good.
+  const std::string name = c.name;
+  EXPECT_EQ(reading.days, name == "SecondEventBad" ? "2027-03-11: First; 2027-03-12: Good"
+                          : name == "BadOverride"  ? "2027-03-05: Series; 2027-03-12: Good, Series"
+                                                   : "2027-03-12: Good");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, Skipped, testing::ValuesIn(kSkipped),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each skipped event is told once, in the files' order, the first ten of
+// them; then how many more. Twelve events, each with a stray line on its
+// fourth line (the events start on lines 3, 8, .. 58), and one of them with
+// a second fault that is not told again.
+TEST(Reader, TenSkippedEventsAreToldThenHowManyMore) {
+  std::string events;
+  std::vector<std::string> told;
+  for (int i = 0; i < 12; ++i) {
+    events += "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20270310\nSUMMARY:" + std::to_string(i) +
+              "\nstray line\nEND:VEVENT\n";
+    if (i < 10) {
+      told.push_back("two.ics:" + std::to_string(6 + 5 * i) +
+                     ": not a NAME:VALUE line: 'stray line' (event skipped)");
+    }
+  }
+  told.push_back("2 more events skipped");
+  const std::vector<EventSource> sources{
+      {"one.ics", Calendar(Event("DTSTART;VALUE=DATE:20270310\nSUMMARY:One\n"))},
+      {"two.ics", Calendar(events + kGood)}};
+  const Reading reading = ReadAsPrograms(sources, "UTC", {2027, 3, 1}, {2027, 3, 31});
+  EXPECT_EQ(reading.skipped, told);
+  EXPECT_EQ(reading.days, "2027-03-10: One; 2027-03-12: Good");
+}
+
+// ---- The index asked for one month at a time --------------------------------
+
+// Events whose instances the index must not miss when it works out only the
+// events that can reach a month: yearly rules kept to a month and spread
+// over the year, instances that run into the next month or that the display
+// zone moves into another, ends by UNTIL and COUNT, dates before DTSTART,
+// an override moved to another month.
+const std::string kReachingEvents = Calendar(
+    Event("UID:a\nDTSTART;VALUE=DATE:19850131\nDTEND;VALUE=DATE:19850203\nRRULE:FREQ=YEARLY\n"
+          "SUMMARY:Over the month's end\n") +
+    Event(
+        "UID:b\nDTSTART;TZID=America/New_York:20201231T230000\nDURATION:PT30M\nRRULE:FREQ=YEARLY\n"
+        "SUMMARY:New Year's Eve in New York\n") +
+    Event("UID:c\nDTSTART;TZID=Pacific/Kiritimati:20200301T003000\nRRULE:FREQ=YEARLY\n"
+          "SUMMARY:Early on the first\n") +
+    Event("UID:n\nDTSTART;TZID=America/New_York:20210228T230000\nRRULE:FREQ=YEARLY\n"
+          "SUMMARY:Late on the 28th\n") +
+    Event("UID:d\nDTSTART;TZID=Europe/"
+          "Berlin:20200329T090000\nRRULE:FREQ=YEARLY;BYMONTH=3,10;BYDAY=-1SU\n"
+          "SUMMARY:Clocks\n") +
+    Event("UID:e\nDTSTART;VALUE=DATE:20200115\nRRULE:FREQ=YEARLY;BYMONTHDAY=15\nSUMMARY:Every "
+          "15th\n") +
+    Event("UID:f\nDTSTART;VALUE=DATE:20200106\nRRULE:FREQ=YEARLY;BYWEEKNO=20;BYDAY=MO\nSUMMARY:"
+          "Week 20\n") +
+    Event("UID:g\nDTSTART:20260105T100000Z\nRRULE:FREQ=WEEKLY;UNTIL=20270301T000000Z\nSUMMARY:"
+          "Weekly\n") +
+    Event("UID:h\nDTSTART:20270320T080000Z\nRRULE:FREQ=DAILY;COUNT=20\nSUMMARY:Twenty days\n") +
+    Event(
+        "UID:i\nDTSTART;VALUE=DATE:20270601\nRDATE;VALUE=DATE:20260704,20281225\nSUMMARY:Dates\n") +
+    Event("UID:j\nDTSTART;VALUE=DATE:20260610\nRRULE:FREQ=YEARLY\nEXDATE;VALUE=DATE:20270610\n"
+          "SUMMARY:Yearly in June\n") +
+    Event("UID:j\nRECURRENCE-ID;VALUE=DATE:20280610\nDTSTART;VALUE=DATE:20280905\nSUMMARY:Moved to "
+          "September\n") +
+    Event("UID:k\nDTSTART:20270228T220000Z\nRRULE:FREQ=HOURLY;INTERVAL=7;COUNT=12\nSUMMARY:"
+          "Hourly\n") +
+    Event("UID:l\nDTSTART;VALUE=DATE:20260801\nRRULE:FREQ=MONTHLY;BYDAY=1FR\nSUMMARY:First "
+          "Friday\n") +
+    Event("UID:m\nDTSTART;VALUE=DATE:20270402\nSUMMARY:Once\n"));
+
+// Each month from 2026 to 2028 asked of an index read without pages must
+// show what a reading of all those months at once shows on its days.
+TEST(Index, EveryMonthAsAReadingOfTheWholeSpanShowsIt) {
+  const auto monthText = [](const EventsByDay& days, int32_t year, int month) {
+    EventsByDay in;
+    for (const auto& [day, events] : days) {
+      const CivilDay civil = DayOf(day);
+      if (civil.year == year && civil.month == month) in.emplace(day, events);
+    }
+    return DaysText(in);
+  };
+  const std::vector<EventSource> sources{{"reach.ics", kReachingEvents}};
+  for (const char* zone : {"Asia/Tokyo", "America/New_York", "UTC"}) {
+    const EventsByDay whole = ReadEventSources(sources, zone, {2026, 1, 1}, {2028, 12, 31});
+    const std::unique_ptr<EventsIndex> index = IndexEventSources(sources, zone);
+    for (int32_t year = 2026; year <= 2028; ++year) {
+      for (int month = 1; month <= 12; ++month) {
+        const int64_t first = DayNumber({year, month, 1});
+        int64_t last = first + 27;
+        while (DayOf(last + 1).month == month) ++last;
+        EXPECT_EQ(DaysText(index->Days(DayOf(first), DayOf(last))), monthText(whole, year, month))
+            << zone << " " << year << "-" << month;
+      }
+    }
+  }
+}
+
+// The same for the hand-written fixtures and the real exports, over the
+// months their cases name.
+TEST(Index, FixturesMonthByMonth) {
+  std::vector<std::pair<std::string, const char*>> files;
+  for (const FixtureCase& c : kFixtures) {
+    files.emplace_back(std::string(MONTHPAGE_EVENTS_DATA "/") + c.file, c.zone);
+  }
+  for (const char* real : {"recur_instances.ics", "issue-62-moved-event.ics",
+                           "each-week-but-two-deleted.ics", "swedish.ics"}) {
+    const std::string path = std::string(MONTHPAGE_REAL_ICALENDAR "/") + real;
+    if (std::filesystem::exists(path)) files.emplace_back(path, "Europe/Berlin");
+  }
+  for (const auto& [path, zone] : files) {
+    const std::vector<EventSource> sources = ReadEventFiles({path});
+    const std::unique_ptr<EventsIndex> index = IndexEventSources(sources, zone);
+    for (int32_t year : {1997, 2012, 2019, 2021, 2023, 2027, 2028}) {
+      for (int month = 1; month <= 12; ++month) {
+        const CivilDay first{year, month, 1};
+        int64_t last = DayNumber(first) + 27;
+        while (DayOf(last + 1).month == month) ++last;
+        EXPECT_EQ(DaysText(index->Days(first, DayOf(last))),
+                  DaysText(ReadEventSources(sources, zone, first, DayOf(last))))
+            << path << " " << year << "-" << month;
+      }
+    }
+  }
+}
+
+// ---- Patterns of real exports ----------------------------------------------
+
+// London's rules as Exchange writes them, from 1601.
+const std::string kExchangeLondon =
+    "BEGIN:VTIMEZONE\nTZID:GMT Standard Time\nBEGIN:STANDARD\nDTSTART:16010101T020000\n"
+    "TZOFFSETFROM:+0100\nTZOFFSETTO:+0000\nRRULE:FREQ=YEARLY;INTERVAL=1;BYDAY=-1SU;BYMONTH=10\n"
+    "END:STANDARD\nBEGIN:DAYLIGHT\nDTSTART:16010101T010000\nTZOFFSETFROM:+0000\n"
+    "TZOFFSETTO:+0100\nRRULE:FREQ=YEARLY;INTERVAL=1;BYDAY=-1SU;BYMONTH=3\nEND:DAYLIGHT\n"
+    "END:VTIMEZONE\n";
+
+// A weekly all-day series from Thursday 21 May 2020, three times (21 and 28
+// May, 4 June), its second instance moved to Friday 29 May by an override
+// whose RECURRENCE-ID is the date-time recurrenceId.
+std::string MovedInstance(const std::string& recurrenceId) {
+  return Calendar(
+      Event("UID:team@example\nDTSTART;VALUE=DATE:20200521\nDTEND;VALUE=DATE:20200522\n"
+            "RRULE:FREQ=WEEKLY;COUNT=3\nSUMMARY:Team day\n") +
+      Event(
+          "UID:team@example\n" + recurrenceId +
+          "\nDTSTART;VALUE=DATE:20200529\nDTEND;VALUE=DATE:20200530\nSUMMARY:Team day (moved)\n"));
+}
+
+// An all-day series from Monday 21 September 2020, daily, whose UNTIL is
+// 23:00 UTC on the 23rd: midnight of the 24th in London (summer time,
+// UTC+1), 19:00 on the 23rd in New York (UTC-4).
+std::string EndsAtLondonMidnight(const std::string& calendarLines) {
+  return Calendar(
+      calendarLines +
+      Event("UID:course@example\nDTSTART;VALUE=DATE:20200921\nDTEND;VALUE=DATE:20200922\n"
+            "RRULE:FREQ=DAILY;UNTIL=20200923T230000Z\nSUMMARY:Course\n"));
+}
+
+struct ExportCase {
+  const char* name;
+  std::string text;
+  const char* zone;  // the page's
+  CivilDay first;
+  CivilDay last;
+  const char* expected;
+};
+
+const char* const kMovedOnce =
+    "2020-05-21: Team day; 2020-05-29: Team day (moved); 2020-06-04: Team day";
+const char* const kToThe24th =
+    "2020-09-21: Course; 2020-09-22: Course; 2020-09-23: Course; 2020-09-24: Course";
+const char* const kToThe23rd = "2020-09-21: Course; 2020-09-22: Course; 2020-09-23: Course";
+
+// clang-format off
+const ExportCase kExports[] = {
+    // Exchange 2010 and Google name an all-day series's instance by its
+    // midnight: it was shown on 28 May as well as on the 29th.
+    {"OverrideByDateTimeInAZone", MovedInstance("RECURRENCE-ID;TZID=GMT Standard Time:20200528T000000"),
+     "Europe/London", {2020, 5, 1}, {2020, 6, 30}, kMovedOnce},
+    {"OverrideByDateTimeInUtc", MovedInstance("RECURRENCE-ID:20200528T000000Z"),
+     "America/New_York", {2020, 5, 1}, {2020, 6, 30}, kMovedOnce},
+    {"OverrideByDate", MovedInstance("RECURRENCE-ID;VALUE=DATE:20200528"),
+     "UTC", {2020, 5, 1}, {2020, 6, 30}, kMovedOnce},
+    // UNTIL read in the calendar's own zone (its VTIMEZONE, else its
+    // X-WR-TIMEZONE), else in the page's: the last day was lost.
+    {"UntilInTheCalendarsVtimezone", EndsAtLondonMidnight(kExchangeLondon),
+     "UTC", {2020, 9, 1}, {2020, 9, 30}, kToThe24th},
+    {"UntilInTheCalendarsNamedZone", EndsAtLondonMidnight("X-WR-TIMEZONE:Europe/London\n"),
+     "UTC", {2020, 9, 1}, {2020, 9, 30}, kToThe24th},
+    {"UntilInThePagesZone", EndsAtLondonMidnight(""),
+     "Europe/London", {2020, 9, 1}, {2020, 9, 30}, kToThe24th},
+    {"UntilInUtc", EndsAtLondonMidnight(""), "UTC", {2020, 9, 1}, {2020, 9, 30}, kToThe23rd},
+    {"UntilInNewYork", EndsAtLondonMidnight("X-WR-TIMEZONE:America/New_York\n"),
+     "Europe/London", {2020, 9, 1}, {2020, 9, 30}, kToThe23rd},
+    // Windows zone names without a VTIMEZONE floated: 10:00 shown as 10:00
+    // anywhere. 10:00 in Berlin on 10 March 2027 (winter time, UTC+1) is
+    // 04:00 in New York (UTC-5 until 14 March); 10:00 in London on 10 July
+    // (UTC+1) is 05:00 there (UTC-4); Tokyo is UTC+9 all year.
+    {"WindowsZoneName", Calendar(Event("DTSTART;TZID=W. Europe Standard Time:20270310T100000\nSUMMARY:Call\n")),
+     "America/New_York", {2027, 3, 1}, {2027, 3, 31}, "2027-03-10: 04:00 Call"},
+    {"WindowsZoneNameInSummer", Calendar(Event("DTSTART;TZID=GMT Standard Time:20270710T100000\nSUMMARY:Call\n")),
+     "America/New_York", {2027, 7, 1}, {2027, 7, 31}, "2027-07-10: 05:00 Call"},
+    {"WindowsZoneNameOfARule", Calendar(Event("DTSTART;TZID=Tokyo Standard Time:20270310T100000\n"
+                                              "RRULE:FREQ=DAILY;COUNT=2\nSUMMARY:Call\n")),
+     "UTC", {2027, 3, 1}, {2027, 3, 31}, "2027-03-10: 01:00 Call; 2027-03-11: 01:00 Call"},
+    // A VTIMEZONE of that name still comes first: here UTC+3 all year.
+    {"WindowsZoneNameOfTheFilesOwnZone",
+     Calendar("BEGIN:VTIMEZONE\nTZID:W. Europe Standard Time\nBEGIN:STANDARD\nDTSTART:19700101T000000\n"
+              "TZOFFSETFROM:+0300\nTZOFFSETTO:+0300\nEND:STANDARD\nEND:VTIMEZONE\n" +
+              Event("DTSTART;TZID=W. Europe Standard Time:20270310T100000\nSUMMARY:Call\n")),
+     "UTC", {2027, 3, 1}, {2027, 3, 31}, "2027-03-10: 07:00 Call"},
+    // Without a summary, or with an empty one, calendar programs show
+    // "(no title)"; the cell had a line nobody could see.
+    {"EmptySummary", Calendar(Event("DTSTART;VALUE=DATE:20270310\nSUMMARY:\n") +
+                              Event("DTSTART:20270311T100000Z\n") +
+                              Event("DTSTART;VALUE=DATE:20270312\nSUMMARY:   \n")),
+     "UTC", {2027, 3, 1}, {2027, 3, 31},
+     "2027-03-10: (no title); 2027-03-11: 10:00 (no title); 2027-03-12: (no title)"},
+};
+// clang-format on
+
+class RealExportPatterns : public testing::TestWithParam<ExportCase> {};
+
+TEST_P(RealExportPatterns, DaysAndTexts) {
+  const ExportCase& c = GetParam();
+  KeepAsFuzzSeed(c.name, c.text);
+  const Reading reading = ReadAsPrograms({{"export.ics", c.text}}, c.zone, c.first, c.last);
+  EXPECT_EQ(reading.days, c.expected);
+  EXPECT_EQ(reading.skipped, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, RealExportPatterns, testing::ValuesIn(kExports),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Reader, UnknownDisplayZoneIsAnError) {
@@ -673,8 +974,15 @@ const BoundedCase kBounded[] = {
      "2027-03-10: 10:00 Normal"},
     // The line check paired each END:VEVENT with every event before it:
     // 400,000 events took 31 s before the first was found to have no start.
-    {"ManyEventsTheFirstWithoutStart", Calendar(Repeated("BEGIN:VEVENT\nEND:VEVENT\n", 400000)),
-     "error: bad.ics:3: an event without DTSTART"},
+    // None has one: the first ten are told (their BEGIN lines 3, 5, .. 21).
+    {"ManyEventsWithoutStart", Calendar(Repeated("BEGIN:VEVENT\nEND:VEVENT\n", 400000)),
+     [] {
+       std::string told;
+       for (int line = 3; line <= 21; line += 2) {
+         told += "\nbad.ics:" + std::to_string(line) + ": an event without DTSTART (event skipped)";
+       }
+       return told + "\n399,990 more events skipped";
+     }()},
 };
 // clang-format on
 
@@ -684,10 +992,8 @@ TEST_P(Bounded, ReadingEnds) {
   const BoundedCase& c = GetParam();
   KeepAsFuzzSeed(c.name, c.text);
   EXPECT_EQ(InChild([&] {
-              return Outcome([&] {
-                return ReadEventSources({{"bad.ics", c.text}}, "UTC", {2027, 3, 10}, {2027, 3, 10},
+              return OutcomeWithSkipped({{"bad.ics", c.text}}, "UTC", {2027, 3, 10}, {2027, 3, 10},
                                         c.limits);
-              });
             }),
             c.expected);
 }
@@ -734,6 +1040,9 @@ long long ReadingMemory(std::size_t fileBytes) {
 // took 1.16 GB, 9.4 million properties of one event 3.6 GB (half as many
 // here).
 TEST(Reader, MemoryStaysWithinItsBound) {
+  // Events of one line each besides their start, and one that is shown.
+  const std::string tiny =
+      Repeated("BEGIN:VEVENT\nDTSTART:20270311T100000Z\nSUMMARY:Tiny\nEND:VEVENT\n", 400'000);
   const struct {
     const char* name;
     std::string text;
@@ -741,9 +1050,11 @@ TEST(Reader, MemoryStaysWithinItsBound) {
       {"EmptyLines", Calendar(kNormal + std::string(30'000'000, '\n'))},
       {"PropertiesOfOneEvent", Calendar(Event("DTSTART:20270310T100000Z\nSUMMARY:Normal\n" +
                                               Repeated("X-A:1\n", 5'000'000)))},
+      {"ManySmallEvents", Calendar(tiny + kNormal + tiny)},
   };
   for (const auto& c : cases) {
     const std::vector<EventSource> sources{{"big.ics", c.text}};
+    // For the renderer's pages, and indexed for any page, as the window reads.
     EXPECT_EQ(InChild(
                   [&] {
                     return Outcome([&] {
@@ -753,6 +1064,15 @@ TEST(Reader, MemoryStaysWithinItsBound) {
                   ReadingMemory(c.text.size())),
               "2027-03-10: 10:00 Normal")
         << c.name;
+    EXPECT_EQ(InChild(
+                  [&] {
+                    return Outcome([&] {
+                      return IndexEventSources(sources, "UTC")->Days({2027, 3, 10}, {2027, 3, 10});
+                    });
+                  },
+                  ReadingMemory(c.text.size())),
+              "2027-03-10: 10:00 Normal")
+        << c.name << ", indexed";
   }
 }
 #endif

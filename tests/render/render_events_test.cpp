@@ -150,22 +150,33 @@ struct BadCase {
 
 const BadCase kBad[] = {
     {"MissingFile", nullptr, {}, "FILE: No such file or directory"},
-    {"NotICalendar", "Dear Ada,\nsee you on Tuesday.\n", {},
+    {"NotICalendar",
+     "Dear Ada,\nsee you on Tuesday.\n",
+     {},
      "FILE:1: not an iCalendar file (it does not begin with BEGIN:VCALENDAR)"},
-    {"BadStart", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:x\nDTSTART:tomorrow\nEND:VEVENT\nEND:VCALENDAR\n",
-     {}, "FILE:4: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow'"},
-    {"NeverEnded", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270101T100000Z\n", {},
+    {"NeverEnded",
+     "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270101T100000Z\n",
+     {},
      "FILE:2: BEGIN:VEVENT is never ended"},
-    {"UnknownZone", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", "Mars/Olympus_Mons"},
+    {"UnknownZone",
+     "BEGIN:VCALENDAR\nEND:VCALENDAR\n",
+     {"--timezone", "Mars/Olympus_Mons"},
      "unknown time zone 'Mars/Olympus_Mons' (a name such as Europe/Berlin, or UTC)"},
     // Zone names are quoted as the shell would write them and shortened: a
     // newline split the message in two, 5,000 characters were all echoed.
-    {"ZoneWithANewline", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", "Europe/\nBerlin"},
+    {"ZoneWithANewline",
+     "BEGIN:VCALENDAR\nEND:VCALENDAR\n",
+     {"--timezone", "Europe/\nBerlin"},
      "unknown time zone $'Europe/\\nBerlin' (a name such as Europe/Berlin, or UTC)"},
-    {"VeryLongZone", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--timezone", QString(5000, 'x')},
-     "unknown time zone '" + std::string(60, 'x') + "\u2026' (a name such as Europe/Berlin, or UTC)"},
+    {"VeryLongZone",
+     "BEGIN:VCALENDAR\nEND:VCALENDAR\n",
+     {"--timezone", QString(5000, 'x')},
+     "unknown time zone '" + std::string(60, 'x') +
+         "\u2026' (a name such as Europe/Berlin, or UTC)"},
     // Standard input is used up by its first reading.
-    {"StandardInputTwice", "BEGIN:VCALENDAR\nEND:VCALENDAR\n", {"--events", "-", "--events", "-"},
+    {"StandardInputTwice",
+     "BEGIN:VCALENDAR\nEND:VCALENDAR\n",
+     {"--events", "-", "--events", "-"},
      "standard input can be read only once, but --events - is given twice"},
 };
 
@@ -193,6 +204,43 @@ TEST_P(BadEvents, ExitTwoAndNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Render, BadEvents, testing::ValuesIn(kBad),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One bad line inside an event (a line of a description that lost its
+// fold, a day that does not exist) costs that event, not the calendar: it
+// is told once, and the rest drawn, exit status 0. Each was refused whole,
+// with exit status 2.
+TEST_F(RenderProcess, EventsWithABadLineAreToldAndTheRestDrawn) {
+  const QString ics = PathOf("feed.ics");
+  QFile file(ics);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20270503\nSUMMARY:Party\n"
+      "DESCRIPTION:Bring food\nand drinks\nEND:VEVENT\nBEGIN:VEVENT\n"
+      "DTSTART;VALUE=DATE:20270230\nSUMMARY:Never\nEND:VEVENT\nBEGIN:VEVENT\n"
+      "DTSTART;VALUE=DATE:20270504\nSUMMARY:Dentist\nEND:VEVENT\nEND:VCALENDAR\n");
+  file.close();
+  const QString pdf = PathOf("may.pdf");
+  const Result run = Render({"--events", ics, "--timezone", "UTC", "2027", "5", pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string name = ics.toStdString();
+  EXPECT_EQ(run.err, "monthpage-render: " + name +
+                         ":6: not a NAME:VALUE line: 'and drinks' (event skipped)\n"
+                         "monthpage-render: " +
+                         name +
+                         ":9: DTSTART names no real day or time: '20270230' (event skipped)\n");
+  const std::vector<std::vector<Word>> pages = PdfWords(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const Cell cell = CellOf(2027, 5, 4);
+  std::vector<std::string> events;
+  for (const Word& word : pages[0]) {
+    if (word.text == "Dentist" && word.xMin >= cell.left && word.xMax <= cell.right &&
+        word.yMin >= cell.top && word.yMax <= cell.bottom) {
+      events.push_back(word.text);
+    }
+    if (word.text == "Party" || word.text == "Never") events.push_back(word.text);
+  }
+  EXPECT_EQ(events, std::vector<std::string>{"Dentist"});
+}
 
 // Without --timezone, TZ names the zone: by its name, with ':' before it, or
 // as a path into the zone database. A POSIX rule (UTC+5, with summer time or
