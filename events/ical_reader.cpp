@@ -181,12 +181,17 @@ class ContentLines {
     }
   }
 
-  // Whether its unfolded text holds c.
-  bool Holds(char c) const {
+  // Whether it has a value: a ':' outside double quotes, as ValueColon
+  // looks for it (a colon inside a quoted parameter, TZID="a:b", is none).
+  bool HasValueColon() const {
     PhysicalLines lines(text_, begin_, end_, number_);
     std::string_view line;
+    bool quoted = false;
     while (lines.Next(line)) {
-      if (line.find(c) != std::string_view::npos) return true;
+      for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (c == ':' && !quoted) return true;
+      }
     }
     return false;
   }
@@ -328,7 +333,7 @@ std::vector<CalendarBlocks> CheckShape(const std::string& name, const Text& text
     }
     if (ended && upper != "BEGIN:VCALENDAR") continue;  // text after the calendar
     ended = false;
-    if (!lines.Holds(':')) {
+    if (!lines.HasValueColon()) {
       fault(number, "not a NAME:VALUE line: '" + ValidUtf8(head) + "'");
       continue;
     }

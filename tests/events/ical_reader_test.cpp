@@ -513,6 +513,10 @@ const SkippedCase kSkipped[] = {
      "bad.ics:4: DTSTART names no real day or time: '20270230' (event skipped)"},
     {"LineWithoutColon", "BEGIN:VEVENT\nDTSTART 20270101\nEND:VEVENT\n",
      "bad.ics:4: not a NAME:VALUE line: 'DTSTART 20270101' (event skipped)"},
+    // Its only colon is inside a quoted parameter value, so it has no value:
+    // the parameters were searched past the line's end.
+    {"ColonOnlyInsideQuotes", "BEGIN:VEVENT\nDTSTART;X-A=\"b:c\"\nEND:VEVENT\n",
+     "bad.ics:4: not a NAME:VALUE line: 'DTSTART;X-A=\"b:c\"' (event skipped)"},
     {"BadStart", kBadStart,
      "bad.ics:5: Can't parse as DATE-TIME value in DTSTART property: 'tomorrow' (event skipped)"},
     {"NoThirteenthMonth", "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20271301\nEND:VEVENT\n",
