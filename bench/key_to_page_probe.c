@@ -6,8 +6,8 @@
  *
  * PAGE_X, PAGE_Y: where the page's top-left corner will be on the root window.
  * Presses and releases space through the XTEST extension, then reads eleven
- * rows of the page's area from the screen until nearly every sampled pixel is
- * page white (before, the area shows the root window, the smaller input
+ * rows of the page's margins from the screen until nearly every sampled pixel
+ * is page white (before, the area shows the root window, the smaller input
  * window, or nothing painted yet). Prints the milliseconds from the release to
  * that moment. Exit status 1 if the page does not appear within 10 s.
  *
@@ -23,7 +23,7 @@
 extern int XTestFakeKeyEvent(Display* display, unsigned int keycode, Bool is_press,
                              unsigned long delay);
 
-enum { kPageWidth = 561, kPageHeight = 353, kRows = 11, kColumns = 11 };
+enum { kPageWidth = 561, kPageHeight = 353, kRows = 11 };
 
 static double Now(void) {
   struct timespec t;
@@ -35,19 +35,21 @@ static int IsWhite(unsigned long pixel) {
   return ((pixel >> 16) & 0xff) >= 250 && ((pixel >> 8) & 0xff) >= 250 && (pixel & 0xff) >= 250;
 }
 
-/* True when at least 90% of the sampled pixels are page white. */
+/* True when at least 90% of the sampled pixels are page white. They are in
+ * the page's left and right margins, beside the grid: a day's event lines
+ * never reach there, so a page full of events is seen as soon as a plain one. */
 static int PageShown(Display* display, Window root, int x, int y) {
+  static const int kMarginColumns[] = {5, 25, 45, kPageWidth - 45, kPageWidth - 25, kPageWidth - 6};
+  const int columns = (int)(sizeof kMarginColumns / sizeof kMarginColumns[0]);
   int white = 0;
   for (int r = 0; r < kRows; ++r) {
     const int row = y + 5 + r * (kPageHeight - 10) / (kRows - 1);
     XImage* strip = XGetImage(display, root, x, row, kPageWidth, 1, AllPlanes, ZPixmap);
     if (strip == NULL) return 0;
-    for (int c = 0; c < kColumns; ++c) {
-      white += IsWhite(XGetPixel(strip, 5 + c * (kPageWidth - 10) / (kColumns - 1), 0));
-    }
+    for (int c = 0; c < columns; ++c) white += IsWhite(XGetPixel(strip, kMarginColumns[c], 0));
     XDestroyImage(strip);
   }
-  return white * 10 >= kRows * kColumns * 9;
+  return white * 10 >= kRows * columns * 9;
 }
 
 int main(int argc, char** argv) {
