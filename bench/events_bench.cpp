@@ -89,8 +89,24 @@ void DrawPageWithEvents(benchmark::State& state) {
   }
 }
 
+// The page the window draws for February 2008 with the birthday calendar
+// (80 lines, names that differ from cell to cell), against the same page
+// without them: what a page shown again from the window's kept months costs.
+void DrawBirthdaysPage(benchmark::State& state, bool events) {
+  const std::unique_ptr<EventsIndex> index = IndexEventSources(Birthdays(), "Europe/Berlin");
+  MonthPage page{2008, 2};
+  if (events) page.days = MonthEventLines(index->Days({2008, 2, 1}, {2008, 2, 29}), 2008, 2);
+  ImageCanvas canvas(kPageWidth, kPageHeight);
+  for (auto _ : state) {
+    DrawMonth(page, canvas);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(DrawBirthdaysPage, Without, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawBirthdaysPage, With, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadEvents, Month, CivilDay{2027, 3, 1}, CivilDay{2027, 3, 31})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadEvents, Year, CivilDay{2027, 1, 1}, CivilDay{2027, 12, 31})
