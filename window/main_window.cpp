@@ -6,6 +6,7 @@
 #include <QAccessibleEvent>
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QEvent>
 #include <QFileDialog>
 #include <QIcon>
@@ -112,6 +113,10 @@ TForm1::TForm1(QWidget* parent)
   QFont font(QApplication::font().family());
   font.setPixelSize(kFontPixelSize);
   setFont(font);
+
+  neighboursTimer_.setSingleShot(true);
+  neighboursTimer_.setInterval(kNeighboursDelayMilliseconds);
+  connect(&neighboursTimer_, &QTimer::timeout, this, &TForm1::PrepareNeighbours);
 
   CreateMenu();
   CreateControls();
@@ -278,6 +283,16 @@ void TForm1::PreparePage() {
     const double ratio = devicePixelRatioF();
     ImageCanvas canvas(kPageWidth, kPageHeight, ratio);
     DrawMonth({2008, 2, pageOptions_}, canvas);
+    // With calendars, the events' text too: it has fonts of its own, in two
+    // sizes, drawn with grey edges, and the glyphs a page of events uses most.
+    if (!eventFiles_.empty()) {
+      const std::string sample =
+          "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789:+-.,'()\u2026";
+      for (const EventSize size : {EventSize::kLarge, EventSize::kSmall}) {
+        canvas.EventTextOut({0, 0, kPageWidth}, 0, size, sample);
+        canvas.EventTextWidth(size, sample);
+      }
+    }
     QImage window(DevicePixel(kMargins.left() + kPageWidth + kMargins.right(), ratio),
                   DevicePixel(kMargins.top() + kPageHeight + kMargins.bottom(), ratio),
                   QImage::Format_ARGB32_Premultiplied);
@@ -416,9 +431,16 @@ void TForm1::EventsLoaded(DayLines lines, const std::string& error) {
     try {
       shown_.days = EventDays(shown_.year, shown_.month);
       DrawShownPage();
+      neighboursTimer_.start();
     } catch (const std::exception& drawing) {
       HandleError(QString::fromStdString(drawing.what()));
     }
+  } else if (dayLines_->HasCalendars() && !monthWork_) {
+    // Meanwhile the month of today, the one most often asked for first: the
+    // first month worked out also readies what the events module needs for
+    // any (about 10 ms that the first page would otherwise wait for).
+    const QDate today = QDate::currentDate();
+    StartMonthWork({{today.year(), today.month(), 1}}, false);
   }
 }
 
@@ -542,7 +564,7 @@ void TForm1::MonthWorkedOut(const std::shared_ptr<MonthWork>& work) {
     shown_.days = current ? std::move(days) : EventDays(shown_.year, shown_.month);
     if (current) eventsPending_ = false;
     DrawShownPage();
-    PrepareNeighbours();
+    neighboursTimer_.start();
   } catch (const std::exception& drawing) {
     HandleError(QString::fromStdString(drawing.what()));
   }
@@ -566,7 +588,7 @@ void TForm1::ShowMonthPage() {
   shown_ = MonthPage{TargetYear, TargetMonth, pageOptions_};
   shown_.days = EventDays(TargetYear, TargetMonth);
   DrawShownPage();
-  PrepareNeighbours();
+  neighboursTimer_.start();
 }
 
 void TForm1::DrawShownPage() {

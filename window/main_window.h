@@ -9,6 +9,7 @@
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QTimer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -175,7 +176,9 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   bool AwaitMonthWork();
   std::vector<DayEventLines> TakeMonthWork();
   // The months before and after the page shown, worked out while the window
-  // is idle: paging through a calendar finds them ready.
+  // is idle: paging through a calendar finds them ready. Started a moment
+  // after the page (neighboursTimer_), so that their work does not take the
+  // processor from the page's own painting.
   void PrepareNeighbours();
   void MonthWorkedOut(const std::shared_ptr<MonthWork>& work);
   void StopMonthWork();
@@ -196,6 +199,8 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   std::unique_ptr<QPrinter> printer_;
   bool placed_ = false;
   bool pagePrepared_ = false;
+  static constexpr int kNeighboursDelayMilliseconds = 100;
+  QTimer neighboursTimer_;
   // The events files, their zone and stamps when last read; empty without
   // --events. Their lines, once read.
   std::vector<std::string> eventFiles_;

@@ -185,8 +185,11 @@ TEST_F(EventsWindowTest, PageIsShownAtOnceWhileItsEventsAreWorkedOut) {
   EXPECT_TRUE(Shows(2027, 5, days));
   EXPECT_EQ(Description(), "calendar page, MAY 2027, 100000 events");
 
-  // Meanwhile the months before and after were worked out: June (Mondays 7,
-  // 14, 21 and 28) comes with its events at once.
+  // A moment later the months before and after are worked out, while the
+  // window is idle: June (Mondays 7, 14, 21 and 28) then comes with its
+  // events at once.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->MonthWorking(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->MonthWorking(); }, 60000));
   form->new1->trigger();
   ShowPage("2027", "6");
   days.assign(31, {});
