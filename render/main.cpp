@@ -190,7 +190,7 @@ std::vector<Month> MonthsOf(const RenderRequest& request) {
   return months;
 }
 
-// The days' lines the pages show: none without --events.
+// The days' lines the pages show: none without --events and --holidays.
 DayLines runLines;
 // How every page of the run looks.
 PageOptions runOptions;
@@ -206,7 +206,7 @@ MonthPage PageFor(const Month& month) {
 YearSheet YearSheetFor(const RenderRequest& request, int32_t year) {
   YearSheet sheet = SheetOf(request, year);
   sheet.options = runOptions;
-  if (runLines.HasCalendars()) {
+  if (runLines.HasLines()) {
     for (int month = sheet.firstMonth; month <= sheet.lastMonth; ++month) {
       sheet.months.push_back(runLines.SheetMonth(year, month));
     }
@@ -339,11 +339,21 @@ int Run(int argc, char** argv, const StandardStreams& streams) {
     std::printf("monthpage-render %s\n", MONTHPAGE_VERSION);
     return kExitOk;
   }
+  if (request.action == RenderRequest::Action::kListHolidays) {
+    std::fputs(HolidayRegionList().c_str(), stdout);
+    return kExitOk;
+  }
 
   // Events are read before anything is drawn: a bad file writes nothing.
   // Each event is worked out once, for all the pages of the run; the events
   // left out for a bad line are told, and the rest drawn.
   const SharedSettings& shared = request.shared;
+  // A region's holidays before the first year of its known law are not
+  // drawn; said once for the run, and the pages drawn.
+  for (const RegionInfo* region : shared.holidays.regions) {
+    if (request.firstYear < region->firstYear) Complain(EarlierYearsNote(*region));
+  }
+  runLines = DayLines(shared.holidays);
   if (!shared.eventFiles.empty()) {
     const CivilDay first{request.firstYear, request.firstMonth, 1};
     const CivilDay last{request.lastYear, request.lastMonth,
@@ -351,7 +361,7 @@ int Run(int argc, char** argv, const StandardStreams& streams) {
                             .MonthDays.at(request.lastMonth)};
     runLines = DayLines::Read(shared.eventFiles,
                               shared.timeZone.empty() ? LocalTimeZone() : shared.timeZone,
-                              {DaySpan{first, last}});
+                              {DaySpan{first, last}, {}, shared.holidays});
     for (const std::string& skipped : runLines.Skipped()) Complain(skipped);
   }
   CheckPageFiles(request);
