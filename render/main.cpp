@@ -114,13 +114,16 @@ std::string Help() {
     "                   February's page\n"
     "  monthpage-render --locale de_DE --week-start locale --week-numbers iso 2027 all\n"
     "                   kalender.pdf   a German year from Monday, with ISO week numbers\n"
+    "  monthpage-render --holidays DE-BY --locale de_DE 2027 all kalender.pdf\n"
+    "                   a German year with Bavaria's public holidays\n"
     "\n"
     "Unlike the window, monthpage-render reads no settings file: the same command\n"
     "draws the same pages anywhere.\n"
     "\n"
     "Exit status: 0 done, 1 a page could not be written or printed (pages written\n"
     "before it stay whole; a PDF is written whole or not at all), 2 bad arguments\n"
-    "or an events file that cannot be read (nothing is written then).\n";
+    "(an unknown holiday region among them) or an events file that cannot be read\n"
+    "(nothing is written then).\n";
 }
 
 void Complain(const std::string& message) {
