@@ -56,11 +56,7 @@ std::vector<DayEventLines> DayLines::Month(int32_t year, int month,
     return kept_.front().days;
   }
   const MonthHolidays holidays = HolidaysOfMonth(holidays_, year, month);
-  EventsByDay events;
-  if (index_) {
-    events = Events(year, month, stop);
-    DropHolidayEvents(holidays, year, month, events);
-  }
+  const EventsByDay events = CalendarEvents(year, month, holidays, stop);
   std::vector<DayEventLines> days = MonthEventLines(events, year, month);
   PutHolidaysFirst(holidays, days);
   if (keepsMonths_) {
@@ -73,14 +69,18 @@ std::vector<DayEventLines> DayLines::Month(int32_t year, int month,
 std::vector<SheetDayLines> DayLines::SheetMonth(int32_t year, int month) {
   if (!HasLines()) return {};
   const MonthHolidays holidays = HolidaysOfMonth(holidays_, year, month);
-  EventsByDay events;
-  if (index_) {
-    events = Events(year, month, nullptr);
-    DropHolidayEvents(holidays, year, month, events);
-  }
+  const EventsByDay events = CalendarEvents(year, month, holidays, nullptr);
   std::vector<SheetDayLines> days = MonthSheetLines(events, year, month);
   PutHolidaysFirst(holidays, days);
   return days;
+}
+
+EventsByDay DayLines::CalendarEvents(int32_t year, int month, const MonthHolidays& holidays,
+                                     const std::atomic<bool>* stop) {
+  if (!index_) return {};
+  EventsByDay events = Events(year, month, stop);
+  DropHolidayEvents(holidays, year, month, events);
+  return events;
 }
 
 EventsByDay DayLines::Events(int32_t year, int month, const std::atomic<bool>* stop) {

@@ -79,6 +79,10 @@ class DayLines {
   static constexpr std::size_t kKeptMonths = 24;
   // The events of a month's days, from the index.
   EventsByDay Events(int32_t year, int month, const std::atomic<bool>* stop);
+  // The same without the events a holiday of their day stands for; none
+  // without calendars.
+  EventsByDay CalendarEvents(int32_t year, int month, const MonthHolidays& holidays,
+                             const std::atomic<bool>* stop);
   struct KeptMonth {
     int32_t year;
     int month;

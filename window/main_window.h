@@ -94,7 +94,8 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // The public holidays every page the window draws from now on shows
   // (--holidays), before the events of its calendars, if any. A page of a
   // year before a region's first known one is drawn without them, and the
-  // error handler told once for the region.
+  // error handler told once for the region. Before LoadEvents, whose
+  // calendars' lines take them in.
   void SetHolidays(const HolidayChoice& holidays);
 
   // How long the window waits for its calendar files' bytes (a FIFO nobody
