@@ -4,11 +4,19 @@
 // state with no substitutes, JP has substitutes and days between holidays,
 // DE is the union of sixteen states, AU of eight with days added after
 // weekends, GR has its Easter days by the Julian computus.
+// PageWithHolidays/<region> draws May 2027's page as a run with --holidays
+// does, the month's holidays worked out and joined by DayLines each time,
+// against PageWithHolidays/none, the same page without them;
+// PageWithHolidayLines/<region> draws it with lines worked out before, to
+// tell the drawing of the lines from the working out.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "day_lines.h"
 #include "holidays.h"
+#include "image_canvas.h"
+#include "month_page.h"
 
 namespace {
 
@@ -28,7 +36,38 @@ void Month(benchmark::State& state, const char* code) {
   }
 }
 
+void PageWithHolidays(benchmark::State& state, const char* code) {
+  HolidayChoice choice;
+  if (code != nullptr) choice = {{FindHolidayRegion(code)}, "en"};
+  DayLines lines(choice);
+  ImageCanvas canvas(kPageWidth, kPageHeight);
+  for (auto _ : state) {
+    DrawMonth({2027, 5, {}, lines.Month(2027, 5)}, canvas);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
+void PageWithHolidayLines(benchmark::State& state, const char* code) {
+  DayLines lines(HolidayChoice{{FindHolidayRegion(code)}, "en"});
+  const std::vector<DayEventLines> days = lines.Month(2027, 5);
+  ImageCanvas canvas(kPageWidth, kPageHeight);
+  for (auto _ : state) {
+    DrawMonth({2027, 5, {}, days}, canvas);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
 void Register() {
+  benchmark::RegisterBenchmark("PageWithHolidays/none", PageWithHolidays, nullptr)
+      ->Unit(benchmark::kMicrosecond);
+  for (const char* code : {"DE-BY", "US", "DE"}) {
+    benchmark::RegisterBenchmark((std::string("PageWithHolidays/") + code).c_str(),
+                                 PageWithHolidays, code)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("PageWithHolidayLines/") + code).c_str(),
+                                 PageWithHolidayLines, code)
+        ->Unit(benchmark::kMicrosecond);
+  }
   for (const char* code : {"DE-BY", "JP", "DE", "GB-SCT", "US", "AU", "GR"}) {
     benchmark::RegisterBenchmark((std::string("HolidaysYear/") + code).c_str(), Year, code)
         ->Unit(benchmark::kMicrosecond);

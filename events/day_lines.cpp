@@ -20,14 +20,14 @@ const EventsModule& Module() {
 
 }  // namespace
 
-DayLines::DayLines() = default;
+DayLines::DayLines(HolidayChoice holidays) : holidays_(std::move(holidays)) {}
 DayLines::~DayLines() = default;
 DayLines::DayLines(DayLines&&) noexcept = default;
 DayLines& DayLines::operator=(DayLines&&) noexcept = default;
 
 DayLines DayLines::Read(const std::vector<std::string>& files, const std::string& zone,
                         const CalendarReading& how) {
-  DayLines lines;
+  DayLines lines(how.holidays);
   lines.sources_ = std::make_unique<std::vector<EventSource>>(ReadEventFiles(files, how.waiting));
   if (const std::string problem = ZoneProblem(zone); !problem.empty()) throw EventsError(problem);
   const EventsQuery query{lines.sources_.get(), &zone, how.pages, ZoneOfWindowsName,
@@ -49,13 +49,16 @@ std::optional<std::vector<DayEventLines>> DayLines::Kept(int32_t year, int month
 
 std::vector<DayEventLines> DayLines::Month(int32_t year, int month,
                                            const std::atomic<bool>* stop) {
-  if (!index_) return {};
+  if (!HasLines()) return {};
   for (auto it = kept_.begin(); it != kept_.end(); ++it) {
     if (it->year != year || it->month != month) continue;
     std::rotate(kept_.begin(), it, it + 1);
     return kept_.front().days;
   }
-  std::vector<DayEventLines> days = MonthEventLines(Events(year, month, stop), year, month);
+  const MonthHolidays holidays = HolidaysOfMonth(holidays_, year, month);
+  const EventsByDay events = CalendarEvents(year, month, holidays, stop);
+  std::vector<DayEventLines> days = MonthEventLines(events, year, month);
+  PutHolidaysFirst(holidays, days);
   if (keepsMonths_) {
     kept_.push_front({year, month, days});
     if (kept_.size() > kKeptMonths) kept_.pop_back();
@@ -64,8 +67,20 @@ std::vector<DayEventLines> DayLines::Month(int32_t year, int month,
 }
 
 std::vector<SheetDayLines> DayLines::SheetMonth(int32_t year, int month) {
+  if (!HasLines()) return {};
+  const MonthHolidays holidays = HolidaysOfMonth(holidays_, year, month);
+  const EventsByDay events = CalendarEvents(year, month, holidays, nullptr);
+  std::vector<SheetDayLines> days = MonthSheetLines(events, year, month);
+  PutHolidaysFirst(holidays, days);
+  return days;
+}
+
+EventsByDay DayLines::CalendarEvents(int32_t year, int month, const MonthHolidays& holidays,
+                                     const std::atomic<bool>* stop) {
   if (!index_) return {};
-  return MonthSheetLines(Events(year, month, nullptr), year, month);
+  EventsByDay events = Events(year, month, stop);
+  DropHolidayEvents(holidays, year, month, events);
+  return events;
 }
 
 EventsByDay DayLines::Events(int32_t year, int month, const std::atomic<bool>* stop) {

@@ -69,6 +69,46 @@ void ReadDigits(const std::string& value, SharedSettings& settings) {
   settings.latinDigits = digits == "latin";
 }
 
+// "DE,DE-BY", or "list"; each code once, in the order first given.
+void ReadHolidays(const std::string& value, SharedSettings& settings) {
+  if (Lower(value) == "list") {
+    settings.listHolidays = true;
+    return;
+  }
+  std::vector<const RegionInfo*> regions = settings.holidays.regions;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = std::min(value.find(',', start), value.size());
+    std::string code = value.substr(start, comma - start);
+    code.erase(0, code.find_first_not_of(" \t"));
+    code.erase(code.find_last_not_of(" \t") + 1);
+    const RegionInfo* region = FindHolidayRegion(code);
+    if (region == nullptr) {
+      throw UsageError("unknown holiday region '" + code + "' (see --holidays list)");
+    }
+    if (std::find(regions.begin(), regions.end(), region) == regions.end()) {
+      regions.push_back(region);
+    }
+    if (comma == value.size()) break;
+    start = comma + 1;
+  }
+  settings.holidays.regions = std::move(regions);
+}
+
+// page, local, or a two-letter ISO 639-1 code ("de"; the tables fall back to
+// the region's own language where they have no name in it).
+void ReadHolidayNames(const std::string& value, SharedSettings& settings) {
+  const std::string names = Lower(value);
+  const bool code = names.size() == 2 && std::islower(static_cast<unsigned char>(names[0])) &&
+                    std::islower(static_cast<unsigned char>(names[1]));
+  if (names != "page" && names != "local" && !code) {
+    throw UsageError("unknown holiday names '" + value +
+                         "' (page, local or a two-letter language code such as de)",
+                     true);
+  }
+  settings.holidayNames = names;
+}
+
 void ReadMiniMonths(const std::string&, SharedSettings& settings) {
   settings.page.miniMonths = true;
 }
@@ -97,6 +137,15 @@ constexpr SharedOption kSharedOptions[] = {
      ReadWeekNumbers},
     {"--digits", "KIND",
      "locale (the default) writes the numbers in the digits of --locale, latin in 0-9", ReadDigits},
+    {"--holidays", "CODE[,CODE...]",
+     "show the public holidays of the regions CODE (ISO 3166: DE, DE-BY, US, GB-ENG ...) before "
+     "the events, in the order given; may be repeated; \"list\" lists the regions",
+     ReadHolidays},
+    {"--holiday-names", "WHICH",
+     "the holidays' names: page (the default: in the language of --locale, English without it), "
+     "local (the region's own language) or a language code such as de; where the tables have "
+     "no name in it, the region's own",
+     ReadHolidayNames},
     {"--mini-months", nullptr,
      "draw the month before and the month after small in the page's empty cells", ReadMiniMonths},
 };
@@ -126,6 +175,35 @@ void FinishSharedSettings(SharedSettings& settings) {
   } else {
     page.firstWeekday = settings.weekStart;
   }
+  // The names in the page's language: English on the page's own.
+  const std::string& names = settings.holidayNames;
+  if (names == "page") {
+    settings.holidays.language =
+        !named ? "en" : settings.locale == "system" ? SystemLocaleName() : settings.locale;
+  } else {
+    settings.holidays.language = names;
+  }
+}
+
+std::string HolidayRegionList() {
+  const std::span<const RegionInfo> regions = HolidayRegions();
+  std::size_t codeWidth = 0, nameWidth = 0, languagesWidth = 0;
+  for (const RegionInfo& region : regions) {
+    codeWidth = std::max(codeWidth, region.code.size());
+    nameWidth = std::max(nameWidth, region.name.size());
+    languagesWidth = std::max(languagesWidth, region.languages.size());
+  }
+  const auto padded = [](std::string_view text, std::size_t width) {
+    std::string cell(text);
+    cell.resize(std::max(width, cell.size()) + 2, ' ');
+    return cell;
+  };
+  std::string list;
+  for (const RegionInfo& region : regions) {
+    list += padded(region.code, codeWidth) + padded(region.name, nameWidth) +
+            padded(region.languages, languagesWidth) + std::to_string(region.firstYear) + "\n";
+  }
+  return list;
 }
 
 std::string SharedOptionsHelp(int column) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "holiday_lines.h"
 #include "month_page.h"
 #include "user_error.h"
 
@@ -19,6 +20,11 @@ struct SharedSettings {
   std::string locale;                   // --locale: a name, or "system"; empty: none
   int weekStart = 1;                    // --week-start: 1 Sunday .. 7 Saturday; 0 the locale's
   bool latinDigits = false;             // --digits latin
+  // --holidays: the regions, in the order given; the names' language is
+  // filled in by FinishSharedSettings from --holiday-names and --locale.
+  HolidayChoice holidays;
+  std::string holidayNames = "page";  // --holiday-names: page, local or a language code
+  bool listHolidays = false;          // --holidays list: the regions are listed, nothing drawn
   // How the page looks: the week numbers as read, the rest filled in by
   // FinishSharedSettings from the options above.
   PageOptions page;
@@ -42,8 +48,13 @@ const SharedOption* FindSharedOption(std::string_view name);
 // Once all shared options are read: the checks across them (--timezone needs
 // --events), then the page's options that follow from them together (its
 // texts from --locale and --digits, its first weekday from --week-start and
-// the locale). Throws UsageError.
+// the locale, the holidays' language from --holiday-names and the locale).
+// Throws UsageError.
 void FinishSharedSettings(SharedSettings& settings);
+
+// The text of --holidays list: a line a region (its code, English name,
+// languages and first year of known law), in aligned columns.
+std::string HolidayRegionList();
 
 // The lines --help shows for the shared options: two blanks, the option and
 // its value, the help text from `column` on, wrapped before column 80.

@@ -122,7 +122,20 @@ int64_t CalendarPage::EventCount() const {
                        ? calendar_.MonthDays.at(calendar_.TargetMonth)
                        : 0;
   int64_t count = 0;
-  for (int n = 0; n < days && n < static_cast<int>(events_.size()); ++n) count += events_[n].count;
+  for (int n = 0; n < days && n < static_cast<int>(events_.size()); ++n) {
+    count += events_[n].count - events_[n].holidays;
+  }
+  return count;
+}
+
+int64_t CalendarPage::HolidayCount() const {
+  const int days = calendar_.TargetMonth >= 1 && calendar_.TargetMonth <= 12
+                       ? calendar_.MonthDays.at(calendar_.TargetMonth)
+                       : 0;
+  int64_t count = 0;
+  for (int n = 0; n < days && n < static_cast<int>(events_.size()); ++n) {
+    count += events_[n].holidays;
+  }
   return count;
 }
 
@@ -265,7 +278,7 @@ void CalendarPage::DrawDayNumbers(int ColumnWidth, int RowHeight) {
   // The number stands 20 pixels into its cell, from the left rule, or right
   // to left from the right one.
   const auto numberX = [&](int left) {
-    return rightToLeft_ ? Lead(left, ColumnWidth, 20, canvas_.TextWidth(DayText)) : left + 20;
+    return rightToLeft_ ? Lead(left, ColumnWidth, 20, DayNumberWidth(n)) : left + 20;
   };
 
   // The first week row needs no end test: every month has more than seven days.
@@ -273,7 +286,7 @@ void CalendarPage::DrawDayNumbers(int ColumnWidth, int RowHeight) {
     ++n;
     DayNumberText(n);
     const int left = CellLeft(c, ColumnWidth);
-    canvas_.TextOut(numberX(left), RowHeight * 2 + 20, DayText);
+    DrawDayNumber(n, numberX(left), RowHeight * 2 + 20);
     DrawDayEvents(n, left, RowHeight * 2, ColumnWidth, RowHeight);
   }
 
@@ -284,11 +297,36 @@ void CalendarPage::DrawDayNumbers(int ColumnWidth, int RowHeight) {
       ++n;
       DayNumberText(n);
       const int left = CellLeft(c, ColumnWidth);
-      canvas_.TextOut(numberX(left), RowHeight * (r + 1) + 20, DayText);
+      DrawDayNumber(n, numberX(left), RowHeight * (r + 1) + 20);
       DrawDayEvents(n, left, RowHeight * (r + 1), ColumnWidth, RowHeight);
       if (n == count) return;
     }
   }
+}
+
+namespace {
+
+// A public holiday's number: the day numbers' size, in bold.
+constexpr TextStyle kHolidayNumber{8.0, true};
+
+}  // namespace
+
+bool CalendarPage::PublicHoliday(int n) const {
+  return n >= 1 && n <= static_cast<int>(events_.size()) &&
+         events_[static_cast<std::size_t>(n - 1)].publicHoliday;
+}
+
+void CalendarPage::DrawDayNumber(int n, int x, int y) {
+  if (PublicHoliday(n)) {
+    canvas_.StyledTextOut(x, y, DayText, kHolidayNumber);
+  } else {
+    canvas_.TextOut(x, y, DayText);
+  }
+}
+
+int CalendarPage::DayNumberWidth(int n) const {
+  return PublicHoliday(n) ? canvas_.StyledTextWidth(DayText, kHolidayNumber)
+                          : canvas_.TextWidth(DayText);
 }
 
 void CalendarPage::DayNumberText(int n) {
@@ -322,7 +360,7 @@ void CalendarPage::DrawDayEvents(int n, int x, int y, int ColumnWidth, int RowHe
   // The places: from the top down to the bottom rule, across the cell above
   // the number and beside it level with it (right to left, on its left).
   const int height = std::max(1, canvas_.EventLineHeight());
-  const int numberWidth = canvas_.TextWidth(DayText);
+  const int numberWidth = DayNumberWidth(n);
   std::vector<LinePlace> places;
   for (int top = y + kRuleClearance; top + height <= y + RowHeight - 1; top += height) {
     LinePlace place{x + kRuleClearance, top, x + ColumnWidth - 1};

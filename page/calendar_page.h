@@ -21,10 +21,14 @@ inline constexpr int kPageHeight = 353;
 // ("09:30 Dentist"), and how many events the day has in all. A line that
 // begins with a time of day, two digits, ":" and two digits followed by a
 // blank or nothing, is a timed event's: its cell shows that time whole or
-// not the line at all.
+// not the line at all. A day's public holidays come first among its lines,
+// and count among its events: the page draws them as it draws events, and
+// writes the number of a public holiday in bold.
 struct DayEventLines {
   std::vector<std::string> lines;
   int64_t count = 0;
+  int holidays = 0;            // lines[0 .. holidays) are holidays
+  bool publicHoliday = false;  // one of them is a public holiday (not a partial one)
 };
 
 // Reads TargetYear, TargetMonth, MonthNames, MonthDays and Weekday from the
@@ -50,6 +54,9 @@ class CalendarPage {
   // How many events the month's days hold in all (an event over several
   // days counts on each).
   int64_t EventCount() const;
+  // How many holidays the month's days hold in all (counted apart from the
+  // events above).
+  int64_t HolidayCount() const;
 
   // The page's title: the month's name and the year, "FEBRUARY 2008", or
   // in the options' language and its order ("2008. FEBRUÁR").
@@ -68,6 +75,11 @@ class CalendarPage {
   // weekday of the options), then on row by row.
   void DrawDayNumbers(int ColumnWidth, int RowHeight);
 
+  // Day n's number, DayText, with its top-left corner at (x, y): in bold on a
+  // public holiday. Its width.
+  void DrawDayNumber(int n, int x, int y);
+  int DayNumberWidth(int n) const;
+
   // DayText = "1" .. "31" for n in 1..31, in the options' digits; any other
   // n leaves DayText alone.
   void DayNumberText(int n);
@@ -78,6 +90,9 @@ class CalendarPage {
  private:
   // "SUN", "MON", "TUE", "WED", "THUR", "FRI", "SAT" for 1..7; "" otherwise.
   static std::string WeekdayAbbreviation(int i);
+
+  // Whether day n is a public holiday (its number in bold).
+  bool PublicHoliday(int n) const;
 
   // The column (1..7, counted from the first weekday) of day 1.
   int FirstColumn() const;

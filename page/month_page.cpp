@@ -16,5 +16,5 @@ DrawnPage DrawMonth(const MonthPage& page, Canvas& canvas) {
   drawing.SetEvents(page.days);
   drawing.SetOptions(page.options);
   drawing.DrawPage();
-  return {drawing.Title(), drawing.EventCount()};
+  return {drawing.Title(), drawing.EventCount(), drawing.HolidayCount()};
 }

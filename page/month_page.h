@@ -25,6 +25,7 @@ struct MonthPage {
 struct DrawnPage {
   std::string title;       // "FEBRUARY 2008", or in the page's language: "2008. FEBRUÁR"
   int64_t eventCount = 0;  // events on the month's days (one over several days counts on each)
+  int64_t holidayCount = 0;  // holidays on them, not among the events
 };
 
 // Works the month out with the engine and draws its page on canvas, over a

@@ -114,13 +114,16 @@ std::string Help() {
     "                   February's page\n"
     "  monthpage-render --locale de_DE --week-start locale --week-numbers iso 2027 all\n"
     "                   kalender.pdf   a German year from Monday, with ISO week numbers\n"
+    "  monthpage-render --holidays DE-BY --locale de_DE 2027 all kalender.pdf\n"
+    "                   a German year with Bavaria's public holidays\n"
     "\n"
     "Unlike the window, monthpage-render reads no settings file: the same command\n"
     "draws the same pages anywhere.\n"
     "\n"
     "Exit status: 0 done, 1 a page could not be written or printed (pages written\n"
     "before it stay whole; a PDF is written whole or not at all), 2 bad arguments\n"
-    "or an events file that cannot be read (nothing is written then).\n";
+    "(an unknown holiday region among them) or an events file that cannot be read\n"
+    "(nothing is written then).\n";
 }
 
 void Complain(const std::string& message) {
@@ -190,7 +193,7 @@ std::vector<Month> MonthsOf(const RenderRequest& request) {
   return months;
 }
 
-// The days' lines the pages show: none without --events.
+// The days' lines the pages show: none without --events and --holidays.
 DayLines runLines;
 // How every page of the run looks.
 PageOptions runOptions;
@@ -206,7 +209,7 @@ MonthPage PageFor(const Month& month) {
 YearSheet YearSheetFor(const RenderRequest& request, int32_t year) {
   YearSheet sheet = SheetOf(request, year);
   sheet.options = runOptions;
-  if (runLines.HasCalendars()) {
+  if (runLines.HasLines()) {
     for (int month = sheet.firstMonth; month <= sheet.lastMonth; ++month) {
       sheet.months.push_back(runLines.SheetMonth(year, month));
     }
@@ -339,11 +342,21 @@ int Run(int argc, char** argv, const StandardStreams& streams) {
     std::printf("monthpage-render %s\n", MONTHPAGE_VERSION);
     return kExitOk;
   }
+  if (request.action == RenderRequest::Action::kListHolidays) {
+    std::fputs(HolidayRegionList().c_str(), stdout);
+    return kExitOk;
+  }
 
   // Events are read before anything is drawn: a bad file writes nothing.
   // Each event is worked out once, for all the pages of the run; the events
   // left out for a bad line are told, and the rest drawn.
   const SharedSettings& shared = request.shared;
+  // A region's holidays before the first year of its known law are not
+  // drawn; said once for the run, and the pages drawn.
+  for (const RegionInfo* region : shared.holidays.regions) {
+    if (request.firstYear < region->firstYear) Complain(EarlierYearsNote(*region));
+  }
+  runLines = DayLines(shared.holidays);
   if (!shared.eventFiles.empty()) {
     const CivilDay first{request.firstYear, request.firstMonth, 1};
     const CivilDay last{request.lastYear, request.lastMonth,
@@ -351,7 +364,7 @@ int Run(int argc, char** argv, const StandardStreams& streams) {
                             .MonthDays.at(request.lastMonth)};
     runLines = DayLines::Read(shared.eventFiles,
                               shared.timeZone.empty() ? LocalTimeZone() : shared.timeZone,
-                              {DaySpan{first, last}});
+                              {DaySpan{first, last}, {}, shared.holidays});
     for (const std::string& skipped : runLines.Skipped()) Complain(skipped);
   }
   CheckPageFiles(request);

@@ -323,6 +323,12 @@ RenderRequest ParseArguments(const std::vector<std::string>& arguments) {
     }
   }
 
+  // The regions listed, nothing drawn: no operands needed.
+  if (request.shared.listHolidays) {
+    request.action = RenderRequest::Action::kListHolidays;
+    return request;
+  }
+
   // The checks across options and operands.
   const bool print = request.action == RenderRequest::Action::kPrint;
   const bool yearSheet = request.sheet == RenderRequest::Sheet::kYear;

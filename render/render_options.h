@@ -16,7 +16,7 @@
 inline constexpr int64_t kMaxPages = 10000;
 
 struct RenderRequest {
-  enum class Action { kRender, kPrint, kHelp, kVersion };
+  enum class Action { kRender, kPrint, kHelp, kVersion, kListHolidays };
   Action action = Action::kRender;
   // What a page of the run holds: a month, or the months of a year on one sheet.
   enum class Sheet { kMonth, kYear };

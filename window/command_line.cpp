@@ -24,6 +24,7 @@ std::string Usage() {
          "  week-start = locale\n"
          "  week-numbers = iso\n"
          "  events = holidays.ics, birthdays.ics\n"
+         "  holidays = DE, DE-BY\n"
          "Options on the command line win. A bad value or an unknown key is told once,\n"
          "and that setting keeps its default.\n"
          "\n"
@@ -114,6 +115,10 @@ CommandLine Parse(int argc, char** argv) {
       if (arg.starts_with("--")) throw UsageError("unrecognized option '" + arg + "'");
       if (arg.size() > 1 && arg[0] == '-') throw UsageError("invalid option '" + arg + "'");
       throw UsageError("unexpected argument '" + arg + "'");
+    }
+    if (line.shared.listHolidays) {
+      line.request = Request::kListHolidays;
+      return line;
     }
     line.settingsProblems = ReadSettingsFile(SettingsFilePath(), given, line.shared);
   } catch (const UsageError& error) {

@@ -9,7 +9,8 @@
 
 #include "shared_options.h"
 
-enum class Request { kRun, kHelp, kVersion, kWrong };
+// kListHolidays: --holidays list, the regions listed and no window.
+enum class Request { kRun, kHelp, kVersion, kListHolidays, kWrong };
 
 struct CommandLine {
   Request request = Request::kRun;

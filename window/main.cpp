@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     case Request::kVersion:
       std::fputs("monthpage " MONTHPAGE_VERSION "\n", stdout);
       return 0;
+    case Request::kListHolidays:
+      std::fputs(HolidayRegionList().c_str(), stdout);
+      return 0;
     case Request::kWrong:
       std::fprintf(stderr, "monthpage: %s\n%s", line.wrong.c_str(), Usage().c_str());
       return 2;
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
   }
   TForm1 form;
   form.SetPageOptions(shared.page);
+  form.SetHolidays(shared.holidays);
   form.show();
   // Settings the file could not give are told once; the window uses their defaults.
   if (!line.settingsProblems.empty()) {

@@ -337,6 +337,11 @@ void TForm1::BuildCalendar() {
 
 void TForm1::SetPageOptions(const PageOptions& options) { pageOptions_ = options; }
 
+void TForm1::SetHolidays(const HolidayChoice& holidays) {
+  holidayLines_ = DayLines(holidays);
+  toldRegions_.clear();
+}
+
 // Waits for a thread's work to finish, as long as it is worth waiting when
 // the window goes: the work looks at its stop between its steps, and a wait
 // for a file's bytes ends with it; only a read the system itself holds up (a
@@ -397,11 +402,12 @@ void TForm1::StartEventsLoad() {
   eventStamps_ = FileStamps(eventFiles_);
   auto load = std::make_shared<EventsLoad>();
   load->thread =
-      std::thread([this, load, files = eventFiles_, zone = eventZone_, wait = eventsWait_] {
+      std::thread([this, load, files = eventFiles_, zone = eventZone_, wait = eventsWait_,
+                   holidays = holidayLines_.Holidays()] {
         auto lines = std::make_shared<DayLines>();
         std::string error;
         try {
-          *lines = DayLines::Read(files, zone, {std::nullopt, {wait, &load->stop}});
+          *lines = DayLines::Read(files, zone, {std::nullopt, {wait, &load->stop}, holidays});
         } catch (const std::exception& e) {
           error = e.what();
         }
@@ -460,6 +466,27 @@ bool TForm1::PageShown() const {
 }
 
 std::vector<DayEventLines> TForm1::EventDays(int32_t year, int month) {
+  std::vector<DayEventLines> days = CalendarDays(year, month);
+  if (holidayLines_.HasLines()) {
+    TellEarlierYears(year);
+    // Holidays cost microseconds a month: shown at once, without calendars
+    // or while their events are still being worked out.
+    if (days.empty()) days = holidayLines_.Month(year, month);
+  }
+  return days;
+}
+
+void TForm1::TellEarlierYears(int32_t year) {
+  std::string told;
+  for (const RegionInfo* region : holidayLines_.Holidays().regions) {
+    if (year >= region->firstYear || !toldRegions_.insert(region).second) continue;
+    if (!told.empty()) told += '\n';
+    told += EarlierYearsNote(*region);
+  }
+  if (!told.empty()) HandleError(QString::fromStdString(told));
+}
+
+std::vector<DayEventLines> TForm1::CalendarDays(int32_t year, int month) {
   eventsPending_ = false;
   // A file changed since it was read is read again, off the window's thread;
   // until then the page shows what was read before.
@@ -595,9 +622,14 @@ void TForm1::DrawShownPage() {
   const DrawnPage drawn = DrawMonth(shown_, pageCanvas_);
   ShowCanvas();
   // The title as the page shows it, for those who cannot see the page, and
-  // with events how many it shows.
+  // with holidays and events how many it shows.
   QString description =
       QStringLiteral("%1, %2").arg(kPageAccessibleName, QString::fromStdString(drawn.title));
+  if (holidayLines_.HasLines()) {
+    description += drawn.holidayCount == 1
+                       ? QStringLiteral(", 1 holiday")
+                       : QStringLiteral(", %1 holidays").arg(drawn.holidayCount);
+  }
   if (dayLines_ && dayLines_->HasCalendars() && !eventsPending_) {
     description += drawn.eventCount == 1 ? QStringLiteral(", 1 event")
                                          : QStringLiteral(", %1 events").arg(drawn.eventCount);

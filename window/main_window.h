@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,12 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // How every page the window draws from now on looks (the shared options:
   // first weekday, week numbers, language).
   void SetPageOptions(const PageOptions& options);
+  // The public holidays every page the window draws from now on shows
+  // (--holidays), before the events of its calendars, if any. A page of a
+  // year before a region's first known one is drawn without them, and the
+  // error handler told once for the region. Before LoadEvents, whose
+  // calendars' lines take them in.
+  void SetHolidays(const HolidayChoice& holidays);
 
   // How long the window waits for its calendar files' bytes (a FIFO nobody
   // writes, a slow writer) before it goes on without them; working their
@@ -161,6 +168,11 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   // kMonthWaitMilliseconds; else none for now (eventsPending_), and the page
   // gets them when they are ready. None when they cannot be worked out (told).
   std::vector<DayEventLines> EventDays(int32_t year, int month);
+  // The same from the calendars alone (with the holidays when they are
+  // read): none when there are none, or not yet.
+  std::vector<DayEventLines> CalendarDays(int32_t year, int month);
+  // Tells, once a region, that a page of year is drawn without its holidays.
+  void TellEarlierYears(int32_t year);
   // Whether the window shows a page (not the fields).
   bool PageShown() const;
   // Reading the events files off the window's thread, its end, and stopping it.
@@ -211,6 +223,10 @@ class TForm1 : public QMainWindow, private CalendarEngine {
   std::shared_ptr<EventsLoad> eventsLoad_;  // while the files are read
   std::shared_ptr<MonthWork> monthWork_;    // while a month's events are worked out
   bool eventsPending_ = false;              // the page shown waits for its events
+  // The holidays alone, for pages without calendars or waiting for them;
+  // the regions already told of a page before their first year.
+  DayLines holidayLines_;
+  std::set<const RegionInfo*> toldRegions_;
 };
 
 // The desktop entry the program is installed under; the window system ties

@@ -74,6 +74,8 @@ std::vector<std::string> ReadSettingsFile(const QString& path, const std::set<st
             }
             option->read(text.toStdString(), read);
           }
+          // Listing the regions is something to ask for once, not to keep.
+          if (read.listHolidays) throw UsageError("'list' is for the command line");
           settings = read;
           fromFile.insert(name);
         } catch (const UsageError& error) {

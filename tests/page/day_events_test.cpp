@@ -9,6 +9,7 @@
 // digits are 6 wide) to x + 61: 32 wide beside "1", 26 beside "31".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -131,6 +132,34 @@ INSTANTIATE_TEST_SUITE_P(CalendarPage, DayCell, testing::ValuesIn(kCells),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(CalendarPage, RightToLeftDayCell, testing::ValuesIn(kRightToLeftCells),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A public holiday's number in bold, where the plain number would stand
+// (its digits 7 wide in bold, so the lines beside it start a unit later); a
+// partial holiday's, and an event day's, as always. Holidays are counted
+// apart from the events.
+TEST(CalendarPage, PublicHolidaysNumberIsBold) {
+  std::vector<DayEventLines> days(31);
+  days[0] = {{"Holiday", "Fair", "Dance"}, 3, 1, true};
+  days[14] = {{"Partly a holiday"}, 1, 1, false};
+  days[30] = {{"Payday"}, 1};
+  RecordingCanvas canvas;
+  const DrawnPage drawn = DrawMonth({2014, 3, {}, days}, canvas);
+  EXPECT_EQ(drawn.holidayCount, 2);
+  EXPECT_EQ(drawn.eventCount, 3);
+
+  const std::vector<Drawing> bold = canvas.Only(Drawing::kStyledText);
+  EXPECT_EQ(bold, (std::vector<Drawing>{D::StyledText(454, 98, "1", TextStyle{8.0, true})}));
+  const std::vector<Drawing> numbers = canvas.Only(Drawing::kText);
+  for (const Drawing& plain : {D::Text(144, 293, "31"), D::Text(454, 176, "15")}) {
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), plain), numbers.end()) << plain;
+  }
+  EXPECT_EQ(std::find(numbers.begin(), numbers.end(), D::Text(454, 98, "1")), numbers.end());
+  // Beside the bold "1": from 434 + 20 + 7 + 3.
+  std::vector<Drawing> lines = canvas.Only(Drawing::kEventText);
+  lines.resize(3);
+  EXPECT_EQ(lines, (std::vector<Drawing>{E(436, 80, "Holiday"), E(436, 89, "Fair"),
+                                         E(464, 98, "Dance")}));
+}
 
 TEST(CalendarPage, WithoutEventsThePageIsTheSame) {
   // No events on any day of the month, and events only on days the month

@@ -73,6 +73,13 @@ const Case kCases[] = {
      true},
     {"UnknownWeekNumbers", {"--week-numbers=iso8601"}, nullptr, 2, "",
      "monthpage: unknown week numbers 'iso8601' (none, iso or us)", true},
+    // And the holidays', whose list needs no display.
+    {"UnknownHolidayRegion", {"--holidays", "DE,DE-XX"}, nullptr, 2, "",
+     "monthpage: unknown holiday region 'DE-XX' (see --holidays list)", true},
+    {"UnknownHolidayNames", {"--holiday-names=klingon"}, nullptr, 2, "",
+     "monthpage: unknown holiday names 'klingon' (page, local or a two-letter language code such "
+     "as de)", true},
+    {"HolidaysList", {"--holidays", "list"}, nullptr, 0, "AT ", "", false},
     {"DeadDisplay", {}, kDeadDisplay, 1, "", "monthpage: cannot open display \":4711\"", false},
     // Qt's own option names the display.
     {"DeadDisplayOption",

@@ -103,6 +103,38 @@ TEST_F(SettingsFile, TheCommandLineWins) {
   EXPECT_EQ(settings.page.firstWeekday, 2);
 }
 
+// The regions as a list in the file's own way of writing one; the names'
+// language follows the locale unless asked otherwise.
+TEST_F(SettingsFile, HolidaysAndTheirNames) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> regions;
+    std::string language;
+    std::vector<std::string> problems;
+  };
+  const Case cases[] = {
+      {"holidays = de, DE-BY\n", {"DE", "DE-BY"}, "en", {}},
+      {"holidays = US\nlocale = de_DE\n", {"US"}, "de_DE", {}},
+      {"holidays = US\nholiday-names = local\nlocale = de_DE\n", {"US"}, "local", {}},
+      {"holidays = DE-XX, DE\n", {}, "en",
+       {"holidays", "unknown holiday region 'DE-XX' (see --holidays list)"}},
+      {"holidays = list\n", {}, "en", {"holidays", "'list' is for the command line"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    settings = SharedSettings();
+    const std::vector<std::string> problems = Read(c.text);
+    std::vector<std::string> expected;
+    if (!c.problems.empty()) expected.push_back(Key(c.problems[0].c_str(), c.problems[1]));
+    EXPECT_EQ(problems, expected);
+    std::vector<std::string> regions;
+    for (const RegionInfo* region : settings.holidays.regions) regions.emplace_back(region->code);
+    EXPECT_EQ(regions, c.regions);
+    EXPECT_EQ(settings.holidays.language, c.language);
+    EXPECT_FALSE(settings.listHolidays);
+  }
+}
+
 TEST_F(SettingsFile, NoFileNoSettings) {
   EXPECT_EQ(ReadSettingsFile(dir.filePath("none.conf"), {}, settings), std::vector<std::string>());
   EXPECT_EQ(settings.page.texts, nullptr);
