@@ -49,8 +49,8 @@ constexpr char kDeadDisplay[] = ":4711";
 
 const Case kCases[] = {
     {"Help", {"--help"}, nullptr, 0, "Usage: monthpage [OPTION]...", "", false},
-    {"Version", {"--version"}, nullptr, 0, "monthpage 7.0.1\n", "", false},
-    {"VersionEvenWithADeadDisplay", {"--version"}, kDeadDisplay, 0, "monthpage 7.0.1\n", "", false},
+    {"Version", {"--version"}, nullptr, 0, "monthpage 7.1.0\n", "", false},
+    {"VersionEvenWithADeadDisplay", {"--version"}, kDeadDisplay, 0, "monthpage 7.1.0\n", "", false},
     {"UnknownLongOption",
      {"--colour"},
      nullptr,
