@@ -47,6 +47,12 @@ int64_t YearOfDay(int64_t number) { return CivilFromDays(number).year; }
 
 int64_t NewYearsDay(int64_t year) { return DaysFromCivil(year, 1, 1); }
 
+int DaysInMonth(int64_t year, int month) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 int WeekdayOf(int64_t number) {
   // 1 January 1970 was a Thursday, weekday 5.
   return static_cast<int>(((number + 4) % 7 + 7) % 7) + 1;

@@ -24,5 +24,8 @@ CivilDay DayOf(int64_t number);
 int64_t YearOfDay(int64_t number);
 int64_t NewYearsDay(int64_t year);
 
+// The number of days of month (1..12) of year.
+int DaysInMonth(int64_t year, int month);
+
 // The day's weekday as the engine counts them: 1 = Sunday .. 7 = Saturday.
 int WeekdayOf(int64_t number);

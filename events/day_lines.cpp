@@ -84,11 +84,9 @@ EventsByDay DayLines::CalendarEvents(int32_t year, int month, const MonthHoliday
 }
 
 EventsByDay DayLines::Events(int32_t year, int month, const std::atomic<bool>* stop) {
-  const int64_t first = DayNumber({year, month, 1});
-  int64_t last = first + 27;
-  while (DayOf(last + 1).month == month) ++last;
   DaysAnswer answer;
-  Module().days(index_.get(), DayOf(first), DayOf(last), stop, &answer);
+  Module().days(index_.get(), {year, month, 1}, {year, month, DaysInMonth(year, month)}, stop,
+                &answer);
   if (!answer.error.empty()) throw EventsError(answer.error);
   return std::move(answer.days);
 }

@@ -26,19 +26,12 @@ bool SameName(std::string_view a, std::string_view b) {
   });
 }
 
-// The last day of month of year.
-CivilDay LastDay(int32_t year, int month) {
-  int64_t last = DayNumber({year, month, 1}) + 27;
-  while (DayOf(last + 1).month == month) ++last;
-  return DayOf(last);
-}
-
 }  // namespace
 
 MonthHolidays HolidaysOfMonth(const HolidayChoice& choice, int32_t year, int month) {
   MonthHolidays days(31);
   const CivilDay first{year, month, 1};
-  const CivilDay last = LastDay(year, month);
+  const CivilDay last{year, month, DaysInMonth(year, month)};
   for (const RegionInfo* region : choice.regions) {
     for (Holiday& holiday : HolidaysBetween(*region, first, last, choice.language)) {
       std::vector<Holiday>& day = days[static_cast<std::size_t>(holiday.day.day - 1)];

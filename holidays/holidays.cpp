@@ -47,12 +47,6 @@ int64_t Weekday(int64_t dayNumber) {  // ISO: 1 = Monday .. 7 = Sunday; 1970-01-
   return (dayNumber % 7 + 7 + 3) % 7 + 1;
 }
 
-bool IsLeap(int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-int DaysInMonth(int64_t year, int month) {
-  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
 
 // Whether a rule's space-separated list of codes names this one ("BY" for
 // the state DE-BY; "CA" for Canada's federal law); an empty list is the

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bmp_file.h"
-#include "calendar_engine.h"
+#include "civil_day.h"
 #include "calendar_page.h"
 #include "month_page.h"
 #include "event_files.h"
@@ -360,8 +360,7 @@ int Run(int argc, char** argv, const StandardStreams& streams) {
   if (!shared.eventFiles.empty()) {
     const CivilDay first{request.firstYear, request.firstMonth, 1};
     const CivilDay last{request.lastYear, request.lastMonth,
-                        CalendarEngine::ForMonth(request.lastYear, request.lastMonth)
-                            .MonthDays.at(request.lastMonth)};
+                        DaysInMonth(request.lastYear, request.lastMonth)};
     runLines = DayLines::Read(shared.eventFiles,
                               shared.timeZone.empty() ? LocalTimeZone() : shared.timeZone,
                               {DaySpan{first, last}, {}, shared.holidays});

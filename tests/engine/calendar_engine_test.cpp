@@ -2,6 +2,7 @@
 // The calendar engine: known first weekdays and February lengths, the reload
 // between requests, and the direct computation against the literal walk.
 #include "calendar_engine.h"
+#include "civil_day.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +163,23 @@ TEST(EngineDifferential, ExtremeYearsMatchTheWalkOfTheSameYearInTheCycle) {
       SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(month));
       ExpectSameOutcome(Request(c.year, month), Request(c.sameInCycle, month, true),
                         int64_t{c.year} - c.sameInCycle);
+    }
+  }
+}
+
+// A month's length, as the day numbers and the engine's own month table
+// both count it: a whole 400-year cycle (every kind of leap year), year 0,
+// negative years and the 32-bit ends.
+TEST(CivilDay, DaysInMonthIsTheEnginesMonthLength) {
+  std::vector<int32_t> years = {0, -1, -100, -400, INT32_MIN, INT32_MAX};
+  for (int32_t year = 1600; year < 2000; ++year) years.push_back(year);
+  for (const int32_t year : years) {
+    for (int month = 1; month <= 12; ++month) {
+      SCOPED_TRACE(std::to_string(year) + "/" + std::to_string(month));
+      const int64_t next = month == 12 ? NewYearsDay(int64_t{year} + 1)
+                                       : DayNumber({year, month + 1, 1});
+      EXPECT_EQ(DaysInMonth(year, month), next - DayNumber({year, month, 1}));
+      EXPECT_EQ(DaysInMonth(year, month), CalendarEngine::ForMonth(year, month).MonthDays.at(month));
     }
   }
 }
