@@ -140,3 +140,11 @@ std::string ValidUtf8(const std::string& text) {
   }
   return out;
 }
+
+std::string Thousands(long n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), ",");
+  }
+  return digits;
+}

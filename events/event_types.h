@@ -116,3 +116,6 @@ class EventsIndex {
 
 // Text with every byte sequence that is not UTF-8 replaced by U+FFFD.
 std::string ValidUtf8(const std::string& text);
+
+// A count for a message: "100,000".
+std::string Thousands(long n);

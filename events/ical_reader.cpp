@@ -52,15 +52,6 @@ std::string Upper(std::string_view text) {
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
-// A count for a message: "100,000".
-std::string Thousands(long n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), ",");
-  }
-  return digits;
-}
-
 // ---- Lines -----------------------------------------------------------------
 
 // A calendar's text and how its lines end: LF, with a CR before it dropped;
