@@ -76,13 +76,7 @@ std::vector<std::string> SkippedEvents::Lines() const {
   for (const Told& told : told_) lines.push_back(told.message);
   const long more = count_ - static_cast<long>(told_.size());
   if (more > 0) {
-    const std::string digits = std::to_string(more);
-    std::string count;  // "399,990"
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-      if (i > 0 && (digits.size() - i) % 3 == 0) count += ',';
-      count += digits[i];
-    }
-    lines.push_back(count + (more == 1 ? " more event" : " more events") + " skipped");
+    lines.push_back(Thousands(more) + (more == 1 ? " more event" : " more events") + " skipped");
   }
   return lines;
 }
@@ -142,9 +136,11 @@ std::string ValidUtf8(const std::string& text) {
 }
 
 std::string Thousands(long n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), ",");
+  const std::string digits = std::to_string(n);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
   }
-  return digits;
+  return grouped;
 }
