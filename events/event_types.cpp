@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <tuple>
+#include <utility>
 
 bool DayEvent::operator<(const DayEvent& other) const {
   return std::tuple(!allDay, allDay ? 0 : minute, summary) <
@@ -32,19 +33,6 @@ void DayEvents::Add(bool allDay, int minute, const std::string& summary) {
   if (first.size() > kKept) first.pop_back();
 }
 
-std::vector<DayEventLines> MonthEventLines(const EventsByDay& events, int32_t year, int month) {
-  std::vector<DayEventLines> days(31);
-  const int64_t start = DayNumber({year, month, 1});
-  for (auto it = events.lower_bound(start); it != events.end() && it->first < start + 31; ++it) {
-    const CivilDay day = DayOf(it->first);
-    if (day.month != month) break;
-    DayEventLines& lines = days[static_cast<std::size_t>(day.day - 1)];
-    for (const DayEvent& event : it->second.first) lines.lines.push_back(event.Line());
-    lines.count = it->second.count;
-  }
-  return days;
-}
-
 std::vector<SheetDayLines> MonthSheetLines(const EventsByDay& events, int32_t year, int month) {
   std::vector<SheetDayLines> days(31);
   const int64_t start = DayNumber({year, month, 1});
@@ -58,6 +46,15 @@ std::vector<SheetDayLines> MonthSheetLines(const EventsByDay& events, int32_t ye
     }
     lines.day.count = it->second.count;
   }
+  return days;
+}
+
+std::vector<DayEventLines> MonthEventLines(const EventsByDay& events, int32_t year, int month) {
+  // The sheet's days less their count of all-day lines.
+  std::vector<SheetDayLines> sheet = MonthSheetLines(events, year, month);
+  std::vector<DayEventLines> days;
+  days.reserve(sheet.size());
+  for (SheetDayLines& day : sheet) days.push_back(std::move(day.day));
   return days;
 }
 
