@@ -955,12 +955,18 @@ class Index final : public EventsIndex {
   // each is read in full only when an event uses it.
   void NameZones() {
     for (const Block& block : calendar_->zones) {
-      const Component c = Parse(block, Part::kZoneName);
-      icalproperty* tzid =
-          c ? icalcomponent_get_first_property(c.get(), ICAL_TZID_PROPERTY) : nullptr;
-      const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
-      if (id && *id) calendar_->fileZones.try_emplace(id, FileZone{block, false, nullptr});
+      const std::string id = ZoneIdOf(block);
+      if (!id.empty()) calendar_->fileZones.try_emplace(id, FileZone{block, false, nullptr});
     }
+  }
+
+  // A VTIMEZONE's TZID, or "" when it has none.
+  std::string ZoneIdOf(const Block& block) {
+    const Component c = Parse(block, Part::kZoneName);
+    icalproperty* tzid =
+        c ? icalcomponent_get_first_property(c.get(), ICAL_TZID_PROPERTY) : nullptr;
+    const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
+    return id ? id : "";
   }
 
   // The calendar's own VTIMEZONE called id, or null.
@@ -981,11 +987,8 @@ class Index final : public EventsIndex {
     if (!calendar_->ownTried) {
       calendar_->ownTried = true;
       for (const Block& block : calendar_->zones) {
-        const Component c = Parse(block, Part::kZoneName);
-        icalproperty* tzid =
-            c ? icalcomponent_get_first_property(c.get(), ICAL_TZID_PROPERTY) : nullptr;
-        const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
-        if (id && *id && (calendar_->own = FileZoneNamed(id))) break;
+        const std::string id = ZoneIdOf(block);
+        if (!id.empty() && (calendar_->own = FileZoneNamed(id.c_str()))) break;
       }
       if (!calendar_->own && !calendar_->zoneName.empty()) {
         calendar_->own = BuiltinZone(calendar_->zoneName);
