@@ -1274,6 +1274,12 @@ class Index final : public EventsIndex {
     return icaltime_is_null_time(t) ? t : Zoned(t, p);
   }
 
+  // An instance's length in days, as the reach of an event counts it: an
+  // all-day one's days; a timed one's whole days, and one more.
+  static int64_t DaysReached(const Event& event) {
+    return event.allDay ? event.days : event.seconds / kSecondsPerDay + 1;
+  }
+
   // What days an event with a rule or dates can reach, from what it says
   // without working its instances out: from its first start (DTSTART or an
   // earlier RDATE) to its rules' UNTIL or its last RDATE, with its length
@@ -1284,7 +1290,7 @@ class Index final : public EventsIndex {
   Recurring ReachOf(const Event& event, const Block& block, uint32_t calendar,
                     std::vector<InstanceKey> replaced) {
     icalcomponent* c = event.component;
-    const int64_t reach = event.allDay ? event.days : event.seconds / kSecondsPerDay + 1;
+    const int64_t reach = DaysReached(event);
     const auto reached = [&](int month, int day) {
       return MonthsReached(MonthBit(month), day, reach, !event.allDay);
     };
@@ -1454,7 +1460,7 @@ class Index final : public EventsIndex {
     }
     rule.until = UntilThePages(rule, event.start);
     const int64_t startDay = StartDayOf(event.start);
-    const int64_t reach = event.allDay ? event.days : event.seconds / kSecondsPerDay + 1;
+    const int64_t reach = DaysReached(event);
     const int64_t skipTo = firstDay_ - reach - kMarginDays;
     const bool skip = rule.count == 0 && startDay < skipTo;
     const bool byTheClock = rule.freq == ICAL_SECONDLY_RECURRENCE ||
@@ -1560,10 +1566,7 @@ class Index final : public EventsIndex {
         rule.until.hour = 23, rule.until.minute = 59, rule.until.second = 59;
       }
     }
-    const int64_t unit = rule.freq == ICAL_SECONDLY_RECURRENCE   ? 1
-                         : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
-                                                                 : 3600;
-    const int64_t period = unit * std::max<int64_t>(rule.interval, 1);
+    const int64_t period = ClockPeriod(rule);
     const int64_t dayPeriods = std::max<int64_t>(1, kSecondsPerDay / period);
     long left = rule.count > 0 ? rule.count : -1;  // instances COUNT still allows
     rule.count = 0;
@@ -1611,6 +1614,15 @@ class Index final : public EventsIndex {
     }
   }
 
+  // The seconds between a sub-daily rule's intervals: its INTERVAL of
+  // hours, minutes or seconds.
+  static int64_t ClockPeriod(const icalrecurrencetype& rule) {
+    const int64_t unit = rule.freq == ICAL_SECONDLY_RECURRENCE   ? 1
+                         : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
+                                                                 : 3600;
+    return unit * std::max<int64_t>(rule.interval, 1);
+  }
+
   // The last instance time of a sub-daily rule (a whole number of intervals
   // after DTSTART, in wall-clock seconds as libical steps) from which an
   // instance of the event's length can still reach the first page, one
@@ -1619,9 +1631,6 @@ class Index final : public EventsIndex {
   // endless FREQ=SECONDLY rule spends its steps on the pages.
   icaltimetype AlignedStart(const icalrecurrencetype& rule, const Event& event,
                             const icaltimetype& start) const {
-    const int64_t unit = rule.freq == ICAL_SECONDLY_RECURRENCE   ? 1
-                         : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
-                                                                 : 3600;
     // The first page's midnight, on the wall clock of the event's zone.
     const CivilDay civil = DayOf(firstDay_);
     icaltimetype target = icaltime_null_time();
@@ -1636,7 +1645,7 @@ class Index final : public EventsIndex {
     icaltime_adjust(&target, 0, 0, 0, -static_cast<int>(std::min<int64_t>(event.seconds, 1 << 30)));
     icaltimetype from = start;
     from.zone = nullptr;
-    const int64_t period = unit * std::max<int64_t>(rule.interval, 1);
+    const int64_t period = ClockPeriod(rule);
     const int64_t steps = (icaltime_as_timet(target) - icaltime_as_timet(from)) / period - 1;
     if (steps <= 0) return start;
     return Later(start, steps * period);
