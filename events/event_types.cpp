@@ -141,3 +141,9 @@ std::string Thousands(long n) {
   }
   return grouped;
 }
+
+std::string_view Cut(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80) --limit;
+  return text.substr(0, limit);
+}

@@ -435,13 +435,6 @@ Use UseOf(Part part, int depth, const std::string& property) {
   return {};
 }
 
-// The first bytes of text, at most limit, not cut inside a character.
-std::string_view Cut(std::string_view text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80) --limit;
-  return text.substr(0, limit);
-}
-
 // Whether two instants, or two days, are the same: the key of an instance
 // that an EXDATE or a RECURRENCE-ID names.
 struct InstanceKey {
