@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <tuple>
+#include <utility>
 
 bool DayEvent::operator<(const DayEvent& other) const {
   return std::tuple(!allDay, allDay ? 0 : minute, summary) <
@@ -32,19 +33,6 @@ void DayEvents::Add(bool allDay, int minute, const std::string& summary) {
   if (first.size() > kKept) first.pop_back();
 }
 
-std::vector<DayEventLines> MonthEventLines(const EventsByDay& events, int32_t year, int month) {
-  std::vector<DayEventLines> days(31);
-  const int64_t start = DayNumber({year, month, 1});
-  for (auto it = events.lower_bound(start); it != events.end() && it->first < start + 31; ++it) {
-    const CivilDay day = DayOf(it->first);
-    if (day.month != month) break;
-    DayEventLines& lines = days[static_cast<std::size_t>(day.day - 1)];
-    for (const DayEvent& event : it->second.first) lines.lines.push_back(event.Line());
-    lines.count = it->second.count;
-  }
-  return days;
-}
-
 std::vector<SheetDayLines> MonthSheetLines(const EventsByDay& events, int32_t year, int month) {
   std::vector<SheetDayLines> days(31);
   const int64_t start = DayNumber({year, month, 1});
@@ -58,6 +46,15 @@ std::vector<SheetDayLines> MonthSheetLines(const EventsByDay& events, int32_t ye
     }
     lines.day.count = it->second.count;
   }
+  return days;
+}
+
+std::vector<DayEventLines> MonthEventLines(const EventsByDay& events, int32_t year, int month) {
+  // The sheet's days less their count of all-day lines.
+  std::vector<SheetDayLines> sheet = MonthSheetLines(events, year, month);
+  std::vector<DayEventLines> days;
+  days.reserve(sheet.size());
+  for (SheetDayLines& day : sheet) days.push_back(std::move(day.day));
   return days;
 }
 
@@ -76,13 +73,7 @@ std::vector<std::string> SkippedEvents::Lines() const {
   for (const Told& told : told_) lines.push_back(told.message);
   const long more = count_ - static_cast<long>(told_.size());
   if (more > 0) {
-    const std::string digits = std::to_string(more);
-    std::string count;  // "399,990"
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-      if (i > 0 && (digits.size() - i) % 3 == 0) count += ',';
-      count += digits[i];
-    }
-    lines.push_back(count + (more == 1 ? " more event" : " more events") + " skipped");
+    lines.push_back(Thousands(more) + (more == 1 ? " more event" : " more events") + " skipped");
   }
   return lines;
 }
@@ -139,4 +130,20 @@ std::string ValidUtf8(const std::string& text) {
     }
   }
   return out;
+}
+
+std::string Thousands(long n) {
+  const std::string digits = std::to_string(n);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+std::string_view Cut(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80) --limit;
+  return text.substr(0, limit);
 }

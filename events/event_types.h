@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar_page.h"
@@ -116,3 +117,9 @@ class EventsIndex {
 
 // Text with every byte sequence that is not UTF-8 replaced by U+FFFD.
 std::string ValidUtf8(const std::string& text);
+
+// The first bytes of text, at most limit, not cut inside a character.
+std::string_view Cut(std::string_view text, std::size_t limit);
+
+// A count for a message: "100,000".
+std::string Thousands(long n);

@@ -52,15 +52,6 @@ std::string Upper(std::string_view text) {
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
-// A count for a message: "100,000".
-std::string Thousands(long n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), ",");
-  }
-  return digits;
-}
-
 // ---- Lines -----------------------------------------------------------------
 
 // A calendar's text and how its lines end: LF, with a CR before it dropped;
@@ -442,13 +433,6 @@ Use UseOf(Part part, int depth, const std::string& property) {
     }
   }
   return {};
-}
-
-// The first bytes of text, at most limit, not cut inside a character.
-std::string_view Cut(std::string_view text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80) --limit;
-  return text.substr(0, limit);
 }
 
 // Whether two instants, or two days, are the same: the key of an instance
@@ -964,12 +948,18 @@ class Index final : public EventsIndex {
   // each is read in full only when an event uses it.
   void NameZones() {
     for (const Block& block : calendar_->zones) {
-      const Component c = Parse(block, Part::kZoneName);
-      icalproperty* tzid =
-          c ? icalcomponent_get_first_property(c.get(), ICAL_TZID_PROPERTY) : nullptr;
-      const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
-      if (id && *id) calendar_->fileZones.try_emplace(id, FileZone{block, false, nullptr});
+      const std::string id = ZoneIdOf(block);
+      if (!id.empty()) calendar_->fileZones.try_emplace(id, FileZone{block, false, nullptr});
     }
+  }
+
+  // A VTIMEZONE's TZID, or "" when it has none.
+  std::string ZoneIdOf(const Block& block) {
+    const Component c = Parse(block, Part::kZoneName);
+    icalproperty* tzid =
+        c ? icalcomponent_get_first_property(c.get(), ICAL_TZID_PROPERTY) : nullptr;
+    const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
+    return id ? id : "";
   }
 
   // The calendar's own VTIMEZONE called id, or null.
@@ -990,11 +980,8 @@ class Index final : public EventsIndex {
     if (!calendar_->ownTried) {
       calendar_->ownTried = true;
       for (const Block& block : calendar_->zones) {
-        const Component c = Parse(block, Part::kZoneName);
-        icalproperty* tzid =
-            c ? icalcomponent_get_first_property(c.get(), ICAL_TZID_PROPERTY) : nullptr;
-        const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
-        if (id && *id && (calendar_->own = FileZoneNamed(id))) break;
+        const std::string id = ZoneIdOf(block);
+        if (!id.empty() && (calendar_->own = FileZoneNamed(id.c_str()))) break;
       }
       if (!calendar_->own && !calendar_->zoneName.empty()) {
         calendar_->own = BuiltinZone(calendar_->zoneName);
@@ -1280,6 +1267,12 @@ class Index final : public EventsIndex {
     return icaltime_is_null_time(t) ? t : Zoned(t, p);
   }
 
+  // An instance's length in days, as the reach of an event counts it: an
+  // all-day one's days; a timed one's whole days, and one more.
+  static int64_t DaysReached(const Event& event) {
+    return event.allDay ? event.days : event.seconds / kSecondsPerDay + 1;
+  }
+
   // What days an event with a rule or dates can reach, from what it says
   // without working its instances out: from its first start (DTSTART or an
   // earlier RDATE) to its rules' UNTIL or its last RDATE, with its length
@@ -1290,7 +1283,7 @@ class Index final : public EventsIndex {
   Recurring ReachOf(const Event& event, const Block& block, uint32_t calendar,
                     std::vector<InstanceKey> replaced) {
     icalcomponent* c = event.component;
-    const int64_t reach = event.allDay ? event.days : event.seconds / kSecondsPerDay + 1;
+    const int64_t reach = DaysReached(event);
     const auto reached = [&](int month, int day) {
       return MonthsReached(MonthBit(month), day, reach, !event.allDay);
     };
@@ -1460,7 +1453,7 @@ class Index final : public EventsIndex {
     }
     rule.until = UntilThePages(rule, event.start);
     const int64_t startDay = StartDayOf(event.start);
-    const int64_t reach = event.allDay ? event.days : event.seconds / kSecondsPerDay + 1;
+    const int64_t reach = DaysReached(event);
     const int64_t skipTo = firstDay_ - reach - kMarginDays;
     const bool skip = rule.count == 0 && startDay < skipTo;
     const bool byTheClock = rule.freq == ICAL_SECONDLY_RECURRENCE ||
@@ -1566,10 +1559,7 @@ class Index final : public EventsIndex {
         rule.until.hour = 23, rule.until.minute = 59, rule.until.second = 59;
       }
     }
-    const int64_t unit = rule.freq == ICAL_SECONDLY_RECURRENCE   ? 1
-                         : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
-                                                                 : 3600;
-    const int64_t period = unit * std::max<int64_t>(rule.interval, 1);
+    const int64_t period = ClockPeriod(rule);
     const int64_t dayPeriods = std::max<int64_t>(1, kSecondsPerDay / period);
     long left = rule.count > 0 ? rule.count : -1;  // instances COUNT still allows
     rule.count = 0;
@@ -1617,6 +1607,15 @@ class Index final : public EventsIndex {
     }
   }
 
+  // The seconds between a sub-daily rule's intervals: its INTERVAL of
+  // hours, minutes or seconds.
+  static int64_t ClockPeriod(const icalrecurrencetype& rule) {
+    const int64_t unit = rule.freq == ICAL_SECONDLY_RECURRENCE   ? 1
+                         : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
+                                                                 : 3600;
+    return unit * std::max<int64_t>(rule.interval, 1);
+  }
+
   // The last instance time of a sub-daily rule (a whole number of intervals
   // after DTSTART, in wall-clock seconds as libical steps) from which an
   // instance of the event's length can still reach the first page, one
@@ -1625,9 +1624,6 @@ class Index final : public EventsIndex {
   // endless FREQ=SECONDLY rule spends its steps on the pages.
   icaltimetype AlignedStart(const icalrecurrencetype& rule, const Event& event,
                             const icaltimetype& start) const {
-    const int64_t unit = rule.freq == ICAL_SECONDLY_RECURRENCE   ? 1
-                         : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
-                                                                 : 3600;
     // The first page's midnight, on the wall clock of the event's zone.
     const CivilDay civil = DayOf(firstDay_);
     icaltimetype target = icaltime_null_time();
@@ -1642,7 +1638,7 @@ class Index final : public EventsIndex {
     icaltime_adjust(&target, 0, 0, 0, -static_cast<int>(std::min<int64_t>(event.seconds, 1 << 30)));
     icaltimetype from = start;
     from.zone = nullptr;
-    const int64_t period = unit * std::max<int64_t>(rule.interval, 1);
+    const int64_t period = ClockPeriod(rule);
     const int64_t steps = (icaltime_as_timet(target) - icaltime_as_timet(from)) / period - 1;
     if (steps <= 0) return start;
     return Later(start, steps * period);

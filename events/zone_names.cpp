@@ -48,15 +48,8 @@ bool TimeZoneKnown(const std::string& name) {
 }
 
 std::string QuotedZoneName(const std::string& name) {
-  std::string shown = name;
-  if (shown.size() > kShownNameBytes) {
-    std::size_t cut = kShownNameBytes;
-    // Not inside a character: back to the first byte of the one cut.
-    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
-    shown = ValidUtf8(shown.substr(0, cut)) + "\xE2\x80\xA6";
-  } else {
-    shown = ValidUtf8(shown);
-  }
+  std::string shown = ValidUtf8(std::string(Cut(name, kShownNameBytes)));
+  if (name.size() > kShownNameBytes) shown += "\xE2\x80\xA6";
   const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
   bool plain = true;
   for (const char c : shown) plain = plain && !control(static_cast<unsigned char>(c));

@@ -3,6 +3,7 @@
 #include "svg_module.h"
 
 #include <QBuffer>
+#include <QByteArrayView>
 #include <QChar>
 #include <QPainter>
 #include <QString>
@@ -13,6 +14,10 @@
 #include "painter_canvas.h"
 
 namespace {
+
+// The attributes that make a <text> right to left and anchor it at its end,
+// which right to left is its left edge, where Qt placed it.
+constexpr QByteArrayView kRightToLeft = " direction=\"rtl\" text-anchor=\"end\"";
 
 bool RightToLeft(const QString& text) {
   for (const QChar c : text) {
@@ -30,13 +35,12 @@ bool RightToLeft(const QString& text) {
 void MarkRightToLeftText(QByteArray& svg) {
   static const QByteArray kOpen = "<text ";
   static const QByteArray kClose = "</text>";
-  static const QByteArray kDirection = " direction=\"rtl\" text-anchor=\"end\"";
   for (qsizetype at = svg.indexOf(kOpen); at >= 0; at = svg.indexOf(kOpen, at + 1)) {
     const qsizetype tagEnd = svg.indexOf('>', at);
     const qsizetype close = tagEnd < 0 ? -1 : svg.indexOf(kClose, tagEnd);
     if (close < 0) return;
     if (RightToLeft(QString::fromUtf8(svg.constData() + tagEnd + 1, close - tagEnd - 1))) {
-      svg.insert(tagEnd, kDirection);
+      svg.insert(tagEnd, kRightToLeft);
     }
   }
 }
@@ -90,7 +94,6 @@ QByteArray TextContent(const QString& line) {
 // the picture); it is then marked so, and anchored at its end, its left
 // edge, where Qt placed the mark.
 void ReplaceMarks(QByteArray& svg, const std::vector<QString>& lines) {
-  static const QByteArray kDirection = " direction=\"rtl\" text-anchor=\"end\"";
   qsizetype from = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QByteArray mark = ">" + QByteArray::fromStdString(SvgCanvas::Mark(i)) + "</text>";
@@ -100,8 +103,8 @@ void ReplaceMarks(QByteArray& svg, const std::vector<QString>& lines) {
     svg.replace(at, mark.size(), content);
     from = at + content.size();
     if (lines[i].isRightToLeft()) {
-      svg.insert(at, kDirection);
-      from += kDirection.size();
+      svg.insert(at, kRightToLeft);
+      from += kRightToLeft.size();
     }
   }
 }
