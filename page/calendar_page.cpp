@@ -331,7 +331,7 @@ int CalendarPage::DayNumberWidth(int n) const {
 
 void CalendarPage::DayNumberText(int n) {
   if (n < 1 || n > 31) return;
-  DayText = options_->texts ? NumberText(n, *options_->texts) : std::to_string(n);
+  DayText = NumberText(n, *options_);
 }
 
 void CalendarPage::DrawWeekNumbers(int ColumnWidth, int RowHeight) {
@@ -341,8 +341,7 @@ void CalendarPage::DrawWeekNumbers(int ColumnWidth, int RowHeight) {
   const int64_t firstRowStart = DayNumber({calendar_.TargetYear, calendar_.TargetMonth, 1}) - lead;
   for (int r = 1; r <= rows; ++r) {
     const int week = RowWeekNumber(options_->weekNumbers, firstRowStart + 7 * int64_t{r - 1});
-    const std::string text =
-        options_->texts ? NumberText(week, *options_->texts) : std::to_string(week);
+    const std::string text = NumberText(week, *options_);
     const int width = canvas_.SmallTextWidth(text);
     // In the margin: right-aligned short of the grid's first rule, or right
     // to left just past its last one.
@@ -426,7 +425,7 @@ CalendarPage::DayLayout CalendarPage::LayOutDay(const DayEventLines& day,
     if (k < places.size()) {
       const int64_t left = std::min(day.count - static_cast<int64_t>(k), kLargestCount);
       std::string text(1, '+');
-      text += options_->texts ? NumberText(left, *options_->texts) : std::to_string(left);
+      text += NumberText(left, *options_);
       if (canvas_.EventTextWidth(size, text) <= places[k].right - places[k].left) {
         layout.more = std::move(text);
         break;

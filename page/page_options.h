@@ -58,3 +58,6 @@ struct PageOptions {
   // cells.
   bool miniMonths = false;
 };
+
+// n as the options write it: in their texts' digits, or the page's own.
+std::string NumberText(int64_t n, const PageOptions& options);

@@ -18,10 +18,6 @@ int FirstColumn(const CalendarEngine& calendar, int firstWeekday) {
   return ((calendar.Weekday - firstWeekday) % 7 + 7) % 7 + 1;
 }
 
-std::string Number(int64_t n, const PageOptions& options) {
-  return options.texts ? NumberText(n, *options.texts) : std::to_string(n);
-}
-
 }  // namespace
 
 std::string SmallMonthName(int month, const PageOptions& options) {
@@ -67,7 +63,7 @@ void DrawSmallMonth(Canvas& canvas, int32_t year, int month, const PageOptions& 
     for (int r = 0; r * 7 < lead + days; ++r) {
       const int week = RowWeekNumber(options.weekNumbers, firstRowStart + 7 * int64_t{r});
       centred(weekLeft, weekWidth, rowsTop + r * grid.rowHeight, grid.rowHeight,
-              Number(week, options), grid.weekNumberStyle);
+              NumberText(week, options), grid.weekNumberStyle);
     }
   }
 
@@ -78,7 +74,7 @@ void DrawSmallMonth(Canvas& canvas, int32_t year, int month, const PageOptions& 
     const int left = columnLeft(place % 7 + 1);
     const int top = rowsTop + place / 7 * grid.rowHeight;
     const bool stands = (marked >> d & 1u) != 0;
-    centred(left, grid.columnWidth, top, grid.rowHeight, Number(d, options),
+    centred(left, grid.columnWidth, top, grid.rowHeight, NumberText(d, options),
             stands ? bold : grid.dayStyle);
     if (stands) {
       // One unit inside the place on each side, so that the boxes of
