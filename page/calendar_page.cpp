@@ -114,7 +114,7 @@ void CalendarPage::SetEvents(std::span<const DayEventLines> days) { events_ = da
 
 void CalendarPage::SetOptions(const PageOptions& options) {
   options_ = &options;
-  rightToLeft_ = options.texts && options.texts->rightToLeft;
+  rightToLeft_ = options.RightToLeft();
 }
 
 int64_t CalendarPage::EventCount() const {

@@ -57,6 +57,9 @@ struct PageOptions {
   // The month before and the month after drawn small in the page's empty
   // cells.
   bool miniMonths = false;
+
+  // Whether the texts are written right to left: the grid mirrored.
+  bool RightToLeft() const { return texts && texts->rightToLeft; }
 };
 
 // n as the options write it: in their texts' digits, or the page's own.

@@ -30,7 +30,7 @@ std::string SmallMonthName(int month, const PageOptions& options) {
 void DrawSmallMonth(Canvas& canvas, int32_t year, int month, const PageOptions& options,
                     const SmallMonthGrid& grid, uint32_t marked) {
   const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
-  const bool rightToLeft = options.texts && options.texts->rightToLeft;
+  const bool rightToLeft = options.RightToLeft();
   const int weekWidth = options.weekNumbers == WeekNumbering::kNone ? 0 : grid.weekNumberWidth;
   // The left edge of column c (1..7, from the first weekday), and of the
   // week numbers' column.

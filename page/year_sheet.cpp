@@ -149,7 +149,7 @@ void DrawList(Canvas& canvas, const std::vector<Listed>& listed, const PageOptio
   const std::size_t room = static_cast<std::size_t>(std::max(0, (bottom - top) / lineHeight));
   if (listed.empty() || room < static_cast<std::size_t>(kFewestListed)) return;
   const std::size_t shown = listed.size() <= room ? listed.size() : room - 1;
-  const bool rightToLeft = options.texts && options.texts->rightToLeft;
+  const bool rightToLeft = options.RightToLeft();
 
   std::vector<std::string> dates;
   int dateWidth = 0;
@@ -218,7 +218,7 @@ SheetSize YearSheetPictureSize(const YearSheet& sheet) {
 void DrawYearSheet(const YearSheet& sheet, Canvas& canvas) {
   const Geometry g = GeometryFor(sheet, canvas.Width(), canvas.Height());
   const PageOptions& options = sheet.options;
-  const bool rightToLeft = options.texts && options.texts->rightToLeft;
+  const bool rightToLeft = options.RightToLeft();
   canvas.Clear();
 
   const std::string title = NumberText(sheet.year, options);
