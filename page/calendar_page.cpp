@@ -195,7 +195,7 @@ std::string CalendarPage::Title() const {
 }
 
 int CalendarPage::FirstColumn() const {
-  return ((calendar_.Weekday - options_->firstWeekday) % 7 + 7) % 7 + 1;
+  return options_->ColumnOf(calendar_.Weekday);
 }
 
 int CalendarPage::CellLeft(int c, int ColumnWidth) const {

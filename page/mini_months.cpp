@@ -108,7 +108,7 @@ MiniMonthPlaces MiniMonthPlacesFor(int firstColumn, int days) {
 void DrawMiniMonths(Canvas& canvas, int32_t year, int month, const PageOptions& options,
                     int ColumnWidth, int RowHeight) {
   const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
-  const int firstColumn = ((calendar.Weekday - options.firstWeekday) % 7 + 7) % 7 + 1;
+  const int firstColumn = options.ColumnOf(calendar.Weekday);
   const MiniMonthPlaces places = MiniMonthPlacesFor(firstColumn, calendar.MonthDays.at(month));
   const bool rightToLeft = options.RightToLeft();
   const auto draw = [&](const MiniMonthPlace& place, const Month& shown) {

@@ -60,6 +60,9 @@ struct PageOptions {
 
   // Whether the texts are written right to left: the grid mirrored.
   bool RightToLeft() const { return texts && texts->rightToLeft; }
+  // The column (1..7, counted from firstWeekday) of a day whose weekday is
+  // weekday (1 Sunday .. 7 Saturday).
+  int ColumnOf(int weekday) const { return ((weekday - firstWeekday) % 7 + 7) % 7 + 1; }
 };
 
 // n as the options write it: in their texts' digits, or the page's own.

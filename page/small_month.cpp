@@ -13,11 +13,6 @@ namespace {
 // names.
 constexpr std::array<const char*, 7> kInitials = {"S", "M", "T", "W", "T", "F", "S"};
 
-// The column (1..7) of day 1 on a grid starting on firstWeekday.
-int FirstColumn(const CalendarEngine& calendar, int firstWeekday) {
-  return ((calendar.Weekday - firstWeekday) % 7 + 7) % 7 + 1;
-}
-
 }  // namespace
 
 std::string SmallMonthName(int month, const PageOptions& options) {
@@ -55,7 +50,7 @@ void DrawSmallMonth(Canvas& canvas, int32_t year, int month, const PageOptions& 
             grid.headerStyle);
   }
 
-  const int lead = FirstColumn(calendar, options.firstWeekday) - 1;
+  const int lead = options.ColumnOf(calendar.Weekday) - 1;
   const int days = calendar.MonthDays.at(month);
   const int rowsTop = grid.top + grid.headerHeight;
   if (weekWidth > 0) {
