@@ -117,25 +117,22 @@ void CalendarPage::SetOptions(const PageOptions& options) {
   rightToLeft_ = options.RightToLeft();
 }
 
-int64_t CalendarPage::EventCount() const {
+std::span<const DayEventLines> CalendarPage::MonthEvents() const {
   const int days = calendar_.TargetMonth >= 1 && calendar_.TargetMonth <= 12
                        ? calendar_.MonthDays.at(calendar_.TargetMonth)
                        : 0;
+  return events_.first(std::min(static_cast<std::size_t>(days), events_.size()));
+}
+
+int64_t CalendarPage::EventCount() const {
   int64_t count = 0;
-  for (int n = 0; n < days && n < static_cast<int>(events_.size()); ++n) {
-    count += events_[n].count - events_[n].holidays;
-  }
+  for (const DayEventLines& day : MonthEvents()) count += day.count - day.holidays;
   return count;
 }
 
 int64_t CalendarPage::HolidayCount() const {
-  const int days = calendar_.TargetMonth >= 1 && calendar_.TargetMonth <= 12
-                       ? calendar_.MonthDays.at(calendar_.TargetMonth)
-                       : 0;
   int64_t count = 0;
-  for (int n = 0; n < days && n < static_cast<int>(events_.size()); ++n) {
-    count += events_[n].holidays;
-  }
+  for (const DayEventLines& day : MonthEvents()) count += day.holidays;
   return count;
 }
 
