@@ -191,9 +191,7 @@ std::string CalendarPage::Title() const {
          std::to_string(calendar_.TargetYear);
 }
 
-int CalendarPage::FirstColumn() const {
-  return options_->ColumnOf(calendar_.Weekday);
-}
+int CalendarPage::FirstColumn() const { return options_->ColumnOf(calendar_.Weekday); }
 
 int CalendarPage::CellLeft(int c, int ColumnWidth) const {
   return ColumnWidth * (rightToLeft_ ? 8 - c : c);
