@@ -166,23 +166,18 @@ void FinishSharedSettings(SharedSettings& settings) {
     throw UsageError("--timezone goes with --events", true);
   }
   const bool named = !settings.locale.empty();
-  PageOptions& page = settings.page;
+  // The locale the page's words or its first weekday come from: the one
+  // named, else the system's; none when neither is asked for.
+  std::string name;
   if (named || settings.weekStart == 0) {
-    const std::string name =
-        !named || settings.locale == "system" ? SystemLocaleName() : settings.locale;
-    if (named) page.texts = PageTextsOf(name, settings.latinDigits);
-    page.firstWeekday = settings.weekStart == 0 ? FirstWeekdayOf(name) : settings.weekStart;
-  } else {
-    page.firstWeekday = settings.weekStart;
+    name = named && settings.locale != "system" ? settings.locale : SystemLocaleName();
   }
+  PageOptions& page = settings.page;
+  if (named) page.texts = PageTextsOf(name, settings.latinDigits);
+  page.firstWeekday = settings.weekStart == 0 ? FirstWeekdayOf(name) : settings.weekStart;
   // The names in the page's language: English on the page's own.
   const std::string& names = settings.holidayNames;
-  if (names == "page") {
-    settings.holidays.language =
-        !named ? "en" : settings.locale == "system" ? SystemLocaleName() : settings.locale;
-  } else {
-    settings.holidays.language = names;
-  }
+  settings.holidays.language = names != "page" ? names : named ? name : "en";
 }
 
 std::string HolidayRegionList() {

@@ -114,28 +114,25 @@ void CalendarPage::SetEvents(std::span<const DayEventLines> days) { events_ = da
 
 void CalendarPage::SetOptions(const PageOptions& options) {
   options_ = &options;
-  rightToLeft_ = options.texts && options.texts->rightToLeft;
+  rightToLeft_ = options.RightToLeft();
 }
 
-int64_t CalendarPage::EventCount() const {
+std::span<const DayEventLines> CalendarPage::MonthEvents() const {
   const int days = calendar_.TargetMonth >= 1 && calendar_.TargetMonth <= 12
                        ? calendar_.MonthDays.at(calendar_.TargetMonth)
                        : 0;
+  return events_.first(std::min(static_cast<std::size_t>(days), events_.size()));
+}
+
+int64_t CalendarPage::EventCount() const {
   int64_t count = 0;
-  for (int n = 0; n < days && n < static_cast<int>(events_.size()); ++n) {
-    count += events_[n].count - events_[n].holidays;
-  }
+  for (const DayEventLines& day : MonthEvents()) count += day.count - day.holidays;
   return count;
 }
 
 int64_t CalendarPage::HolidayCount() const {
-  const int days = calendar_.TargetMonth >= 1 && calendar_.TargetMonth <= 12
-                       ? calendar_.MonthDays.at(calendar_.TargetMonth)
-                       : 0;
   int64_t count = 0;
-  for (int n = 0; n < days && n < static_cast<int>(events_.size()); ++n) {
-    count += events_[n].holidays;
-  }
+  for (const DayEventLines& day : MonthEvents()) count += day.holidays;
   return count;
 }
 
@@ -194,9 +191,7 @@ std::string CalendarPage::Title() const {
          std::to_string(calendar_.TargetYear);
 }
 
-int CalendarPage::FirstColumn() const {
-  return ((calendar_.Weekday - options_->firstWeekday) % 7 + 7) % 7 + 1;
-}
+int CalendarPage::FirstColumn() const { return options_->ColumnOf(calendar_.Weekday); }
 
 int CalendarPage::CellLeft(int c, int ColumnWidth) const {
   return ColumnWidth * (rightToLeft_ ? 8 - c : c);
@@ -331,7 +326,7 @@ int CalendarPage::DayNumberWidth(int n) const {
 
 void CalendarPage::DayNumberText(int n) {
   if (n < 1 || n > 31) return;
-  DayText = options_->texts ? NumberText(n, *options_->texts) : std::to_string(n);
+  DayText = NumberText(n, *options_);
 }
 
 void CalendarPage::DrawWeekNumbers(int ColumnWidth, int RowHeight) {
@@ -341,8 +336,7 @@ void CalendarPage::DrawWeekNumbers(int ColumnWidth, int RowHeight) {
   const int64_t firstRowStart = DayNumber({calendar_.TargetYear, calendar_.TargetMonth, 1}) - lead;
   for (int r = 1; r <= rows; ++r) {
     const int week = RowWeekNumber(options_->weekNumbers, firstRowStart + 7 * int64_t{r - 1});
-    const std::string text =
-        options_->texts ? NumberText(week, *options_->texts) : std::to_string(week);
+    const std::string text = NumberText(week, *options_);
     const int width = canvas_.SmallTextWidth(text);
     // In the margin: right-aligned short of the grid's first rule, or right
     // to left just past its last one.
@@ -426,7 +420,7 @@ CalendarPage::DayLayout CalendarPage::LayOutDay(const DayEventLines& day,
     if (k < places.size()) {
       const int64_t left = std::min(day.count - static_cast<int64_t>(k), kLargestCount);
       std::string text(1, '+');
-      text += options_->texts ? NumberText(left, *options_->texts) : std::to_string(left);
+      text += NumberText(left, *options_);
       if (canvas_.EventTextWidth(size, text) <= places[k].right - places[k].left) {
         layout.more = std::move(text);
         break;

@@ -88,6 +88,9 @@ class CalendarPage {
   std::string DayText;
 
  private:
+  // The days given that the month has: any past its last are not on the page.
+  std::span<const DayEventLines> MonthEvents() const;
+
   // "SUN", "MON", "TUE", "WED", "THUR", "FRI", "SAT" for 1..7; "" otherwise.
   static std::string WeekdayAbbreviation(int i);
 

@@ -45,7 +45,7 @@ Month Neighbour(int32_t year, int month, int step) {
 // rules) starts at left, top and is width x height.
 void DrawOne(Canvas& canvas, const Month& shown, const PageOptions& options, int cells, int left,
              int top, int width, int height, int ColumnWidth) {
-  const bool rightToLeft = options.texts && options.texts->rightToLeft;
+  const bool rightToLeft = options.RightToLeft();
   const std::string name = SmallMonthName(shown.month, options);
   SmallMonthGrid grid;
   if (cells == 1) {
@@ -108,9 +108,9 @@ MiniMonthPlaces MiniMonthPlacesFor(int firstColumn, int days) {
 void DrawMiniMonths(Canvas& canvas, int32_t year, int month, const PageOptions& options,
                     int ColumnWidth, int RowHeight) {
   const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
-  const int firstColumn = ((calendar.Weekday - options.firstWeekday) % 7 + 7) % 7 + 1;
+  const int firstColumn = options.ColumnOf(calendar.Weekday);
   const MiniMonthPlaces places = MiniMonthPlacesFor(firstColumn, calendar.MonthDays.at(month));
-  const bool rightToLeft = options.texts && options.texts->rightToLeft;
+  const bool rightToLeft = options.RightToLeft();
   const auto draw = [&](const MiniMonthPlace& place, const Month& shown) {
     // The cells' left edge: right to left the place's last cell is the
     // leftmost, as the page mirrors its columns.

@@ -26,6 +26,10 @@ std::string NumberText(int64_t n, const PageTexts& texts) {
   return text;
 }
 
+std::string NumberText(int64_t n, const PageOptions& options) {
+  return options.texts ? NumberText(n, *options.texts) : std::to_string(n);
+}
+
 std::string TitleText(const PageTexts& texts, int32_t year, int month) {
   std::string title;
   const std::string& pattern = texts.titlePattern;

@@ -57,4 +57,13 @@ struct PageOptions {
   // The month before and the month after drawn small in the page's empty
   // cells.
   bool miniMonths = false;
+
+  // Whether the texts are written right to left: the grid mirrored.
+  bool RightToLeft() const { return texts && texts->rightToLeft; }
+  // The column (1..7, counted from firstWeekday) of a day whose weekday is
+  // weekday (1 Sunday .. 7 Saturday).
+  int ColumnOf(int weekday) const { return ((weekday - firstWeekday) % 7 + 7) % 7 + 1; }
 };
+
+// n as the options write it: in their texts' digits, or the page's own.
+std::string NumberText(int64_t n, const PageOptions& options);

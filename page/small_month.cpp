@@ -13,15 +13,6 @@ namespace {
 // names.
 constexpr std::array<const char*, 7> kInitials = {"S", "M", "T", "W", "T", "F", "S"};
 
-// The column (1..7) of day 1 on a grid starting on firstWeekday.
-int FirstColumn(const CalendarEngine& calendar, int firstWeekday) {
-  return ((calendar.Weekday - firstWeekday) % 7 + 7) % 7 + 1;
-}
-
-std::string Number(int64_t n, const PageOptions& options) {
-  return options.texts ? NumberText(n, *options.texts) : std::to_string(n);
-}
-
 }  // namespace
 
 std::string SmallMonthName(int month, const PageOptions& options) {
@@ -34,7 +25,7 @@ std::string SmallMonthName(int month, const PageOptions& options) {
 void DrawSmallMonth(Canvas& canvas, int32_t year, int month, const PageOptions& options,
                     const SmallMonthGrid& grid, uint32_t marked) {
   const CalendarEngine calendar = CalendarEngine::ForMonth(year, month);
-  const bool rightToLeft = options.texts && options.texts->rightToLeft;
+  const bool rightToLeft = options.RightToLeft();
   const int weekWidth = options.weekNumbers == WeekNumbering::kNone ? 0 : grid.weekNumberWidth;
   // The left edge of column c (1..7, from the first weekday), and of the
   // week numbers' column.
@@ -59,7 +50,7 @@ void DrawSmallMonth(Canvas& canvas, int32_t year, int month, const PageOptions& 
             grid.headerStyle);
   }
 
-  const int lead = FirstColumn(calendar, options.firstWeekday) - 1;
+  const int lead = options.ColumnOf(calendar.Weekday) - 1;
   const int days = calendar.MonthDays.at(month);
   const int rowsTop = grid.top + grid.headerHeight;
   if (weekWidth > 0) {
@@ -67,7 +58,7 @@ void DrawSmallMonth(Canvas& canvas, int32_t year, int month, const PageOptions& 
     for (int r = 0; r * 7 < lead + days; ++r) {
       const int week = RowWeekNumber(options.weekNumbers, firstRowStart + 7 * int64_t{r});
       centred(weekLeft, weekWidth, rowsTop + r * grid.rowHeight, grid.rowHeight,
-              Number(week, options), grid.weekNumberStyle);
+              NumberText(week, options), grid.weekNumberStyle);
     }
   }
 
@@ -78,7 +69,7 @@ void DrawSmallMonth(Canvas& canvas, int32_t year, int month, const PageOptions& 
     const int left = columnLeft(place % 7 + 1);
     const int top = rowsTop + place / 7 * grid.rowHeight;
     const bool stands = (marked >> d & 1u) != 0;
-    centred(left, grid.columnWidth, top, grid.rowHeight, Number(d, options),
+    centred(left, grid.columnWidth, top, grid.rowHeight, NumberText(d, options),
             stands ? bold : grid.dayStyle);
     if (stands) {
       // One unit inside the place on each side, so that the boxes of

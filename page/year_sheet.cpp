@@ -52,10 +52,6 @@ const TextStyle kSmallStyle{kSmallTextPoints, false};
 const char kEllipsis[] = "\xE2\x80\xA6";
 const char kEnDash[] = "\xE2\x80\x93";
 
-std::string Number(int64_t n, const PageOptions& options) {
-  return options.texts ? NumberText(n, *options.texts) : std::to_string(n);
-}
-
 // The longest start of text, whole characters, that with "…" after it is at
 // most width wide in the small size; text itself if it fits. A cell's width
 // holds a few dozen small characters: a summary is measured for no more than
@@ -153,14 +149,14 @@ void DrawList(Canvas& canvas, const std::vector<Listed>& listed, const PageOptio
   const std::size_t room = static_cast<std::size_t>(std::max(0, (bottom - top) / lineHeight));
   if (listed.empty() || room < static_cast<std::size_t>(kFewestListed)) return;
   const std::size_t shown = listed.size() <= room ? listed.size() : room - 1;
-  const bool rightToLeft = options.texts && options.texts->rightToLeft;
+  const bool rightToLeft = options.RightToLeft();
 
   std::vector<std::string> dates;
   int dateWidth = 0;
   for (std::size_t i = 0; i < shown; ++i) {
-    std::string date = Number(listed[i].firstDay, options);
+    std::string date = NumberText(listed[i].firstDay, options);
     if (listed[i].lastDay != listed[i].firstDay)
-      date += kEnDash + Number(listed[i].lastDay, options);
+      date += kEnDash + NumberText(listed[i].lastDay, options);
     dateWidth = std::max(dateWidth, canvas.SmallTextWidth(date));
     dates.push_back(std::move(date));
   }
@@ -182,7 +178,7 @@ void DrawList(Canvas& canvas, const std::vector<Listed>& listed, const PageOptio
   if (shown < listed.size()) {
     // Built in two steps: "+" + a temporary string trips a false -Wrestrict of g++ 12.
     std::string more = "+";
-    more += Number(static_cast<int64_t>(listed.size() - shown), options);
+    more += NumberText(static_cast<int64_t>(listed.size() - shown), options);
     const int y = top + static_cast<int>(shown) * lineHeight;
     canvas.SmallTextOut(rightToLeft ? left + width - canvas.SmallTextWidth(more) : left, y, more);
   }
@@ -222,10 +218,10 @@ SheetSize YearSheetPictureSize(const YearSheet& sheet) {
 void DrawYearSheet(const YearSheet& sheet, Canvas& canvas) {
   const Geometry g = GeometryFor(sheet, canvas.Width(), canvas.Height());
   const PageOptions& options = sheet.options;
-  const bool rightToLeft = options.texts && options.texts->rightToLeft;
+  const bool rightToLeft = options.RightToLeft();
   canvas.Clear();
 
-  const std::string title = Number(sheet.year, options);
+  const std::string title = NumberText(sheet.year, options);
   canvas.StyledTextOut((canvas.Width() - canvas.StyledTextWidth(title, kTitleStyle)) / 2, kMargin,
                        title, kTitleStyle);
 

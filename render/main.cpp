@@ -208,7 +208,6 @@ MonthPage PageFor(const Month& month) {
 // What the run's sheet of year shows.
 YearSheet YearSheetFor(const RenderRequest& request, int32_t year) {
   YearSheet sheet = SheetOf(request, year);
-  sheet.options = runOptions;
   if (runLines.HasLines()) {
     for (int month = sheet.firstMonth; month <= sheet.lastMonth; ++month) {
       sheet.months.push_back(runLines.SheetMonth(year, month));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "distinct_texts.h"
 #include "month_page.h"
 #include "recording_canvas.h"
 
@@ -60,23 +61,6 @@ TEST_P(MiniMonthPlaces, FirstAndLastEmptyRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Months, MiniMonthPlaces, ::testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// "M1" .. "M12", built in two steps: "M" + a temporary string trips a false
-// -Wrestrict of g++ 12.
-std::string MonthName(int month) {
-  std::string name = "M";
-  name += std::to_string(month);
-  return name;
-}
-
-std::shared_ptr<const PageTexts> DistinctTexts(bool rightToLeft) {
-  auto texts = std::make_shared<PageTexts>();
-  for (int m = 0; m < 12; ++m) texts->monthNames[m] = MonthName(m + 1);
-  texts->weekdayNames = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
-  texts->weekdayInitials = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
-  texts->rightToLeft = rightToLeft;
-  return texts;
-}
 
 const char* const kInitialOf[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 

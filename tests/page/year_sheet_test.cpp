@@ -15,28 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "distinct_texts.h"
 #include "recording_canvas.h"
 
 namespace {
-
-// Texts whose initials differ from one another, so that each day can be
-// found under its own weekday's initial: "Su" .. "Sa", months "M1" .. "M12".
-// "M1" .. "M12", built in two steps: "M" + a temporary string trips a false
-// -Wrestrict of g++ 12.
-std::string MonthName(int month) {
-  std::string name = "M";
-  name += std::to_string(month);
-  return name;
-}
-
-std::shared_ptr<const PageTexts> DistinctTexts(bool rightToLeft) {
-  auto texts = std::make_shared<PageTexts>();
-  for (int m = 0; m < 12; ++m) texts->monthNames[m] = MonthName(m + 1);
-  texts->weekdayNames = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
-  texts->weekdayInitials = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
-  texts->rightToLeft = rightToLeft;
-  return texts;
-}
 
 const TextStyle kDays{8.0, false};
 const TextStyle kBoldDays{8.0, true};
